@@ -6,27 +6,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvessa {
 
-LauncherWindow::LauncherWindow() {
+LauncherWindow::LauncherWindow(const QString& programFolder) : folder_(programFolder) {
     setWindowTitle(kLauncherTitle);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel("<b>Corvessa</b> &mdash; digital logic teaching suite. Choose a program:");
     layout->addWidget(heading);
-    list_ = new QListWidget;
+    list_ = new QTreeWidget;
     list_->setObjectName("programs");
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({"Program", "What it is for"});
+    list_->setRootIsDecorated(false);
     for (const auto& p : programTable()) {
-        auto* item = new QListWidgetItem(
-            QString("%1\n    %2").arg(QString::fromStdString(p.appTitle), QString::fromStdString(p.summary)));
-        item->setData(Qt::UserRole, QString::fromStdString(p.executable));
-        list_->addItem(item);
+        const QString summary = QString::fromStdString(p.summary);
+        auto* item = new QTreeWidgetItem({QString::fromStdString(p.appTitle), summary});
+        item->setToolTip(1, summary);
+        item->setData(0, Qt::UserRole, QString::fromStdString(p.executable));
+        list_->addTopLevelItem(item);
     }
-    list_->setCurrentRow(0);
-    list_->setMinimumSize(560, 330);
+    list_->setCurrentItem(list_->topLevelItem(0));
+    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list_->setMinimumSize(720, 200);
     layout->addWidget(list_);
     auto* start = new QPushButton("&Start");
     start->setObjectName("start");
@@ -35,22 +41,25 @@ LauncherWindow::LauncherWindow() {
     status_ = new QLabel;
     status_->setObjectName("status");
     layout->addWidget(status_);
-    connect(start, &QPushButton::clicked, this, [this] { startProgram(list_->currentRow()); });
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { startProgram(list_->row(item)); });
+    connect(start, &QPushButton::clicked, this,
+            [this] { startProgram(list_->indexOfTopLevelItem(list_->currentItem())); });
+    connect(list_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { startProgram(list_->indexOfTopLevelItem(item)); });
 }
 
 bool LauncherWindow::startProgram(int row) {
-    if (row < 0 || row >= list_->count()) return false;
-    const QString exe = list_->item(row)->data(Qt::UserRole).toString();
-    const QString path = QDir(programDirectory()).filePath(exe);
+    if (row < 0 || row >= list_->topLevelItemCount()) return false;
+    QTreeWidgetItem* item = list_->topLevelItem(row);
+    const QString exe = item->data(0, Qt::UserRole).toString();
+    const QString path = QDir(folder_).filePath(exe);
     // Started detached: the programs keep running when the launcher closes.
-    if (!QFileInfo(path).isExecutable() || !startDetachedQuiet(path, {}, programDirectory())) {
+    if (!QFileInfo(path).isExecutable() || !startDetachedQuiet(path, {}, folder_)) {
         status_->setStyleSheet("color: red");
-        status_->setText(QString("Cannot start \"%1\": it is not in %2.").arg(exe, programDirectory()));
+        status_->setText(QString("Cannot start \"%1\": it is not in %2.").arg(exe, folder_));
         return false;
     }
     status_->setStyleSheet({});
-    status_->setText(QString("Started %1.").arg(list_->item(row)->text().section('\n', 0, 0)));
+    status_->setText(QString("Started %1.").arg(item->text(0)));
     return true;
 }
 

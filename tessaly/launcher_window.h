@@ -3,23 +3,25 @@
 
 #include <QWidget>
 
-class QListWidget;
+class QTreeWidget;
 class QLabel;
 
 namespace corvessa {
 
 class LauncherWindow : public QWidget {
 public:
-    LauncherWindow();
+    // programFolder: where the programs are; the launcher's own folder in use.
+    explicit LauncherWindow(const QString& programFolder);
     // Starts the program of the given row from the launcher's folder; false (with a message in the
     // status line) when it cannot be started.
     bool startProgram(int row);
-    QListWidget* list() const { return list_; }
+    QTreeWidget* list() const { return list_; }
     QLabel* status() const { return status_; }
 
 private:
-    QListWidget* list_;
+    QTreeWidget* list_;
     QLabel* status_;
+    QString folder_;
 };
 
 }  // namespace corvessa

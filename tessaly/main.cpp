@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         qWarning("tessaly: cannot publish %s: %s", qPrintable(name), qPrintable(server.errorString()));
         return 1;
     }
-    corvessa::LauncherWindow window;
+    corvessa::LauncherWindow window(corvessa::programDirectory());
     QObject::connect(&server, &QLocalServer::newConnection, &window, [&] {
         while (QLocalSocket* s = server.nextPendingConnection()) {
             QObject::connect(s, &QLocalSocket::readyRead, s, [s, &window] {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     });
     window.show();
     if (const QString shot = qEnvironmentVariable("CORVESSA_SNAPSHOT"); !shot.isEmpty())
-        QTimer::singleShot(500, &window, [&] {
+        QTimer::singleShot(500, &window, [&window, shot] {
             window.grab().save(shot);
             QApplication::quit();
         });
