@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -178,24 +179,25 @@ void openHelpContents(QWidget* parent, const QString& helpFile) {
                              QString("No help viewer could open \"%1\".").arg(path));
 }
 
-void playAnimation(QWidget* parent, const QString& videoFile) {
+std::optional<AnimationFailure> startAnimationPlayer(const QString& videoFile) {
     // The player runs detached; we do not wait for it. Its file name keeps the suite's spelling,
     // and a build of it for this platform without the extension is accepted too.
-    QString player = findExecutable(kAnimationPlayer);
-    if (player.isEmpty()) player = findExecutable("Flickon");
-    if (player.isEmpty()) player = findExecutable("flickon");
-    const QString video = QDir(programDirectory()).filePath("ANIMATION/" + videoFile);
-    AnimationFailure failure = AnimationFailure::Other;
-    bool started = false;
-    if (player.isEmpty()) {
-        failure = AnimationFailure::NotFound;
-    } else {
-        started = startDetachedQuiet(player, {video});
-        if (!started) failure = QFileInfo(player).isExecutable() ? AnimationFailure::Corrupted : AnimationFailure::Other;
+    QString player;
+    for (const QString& name : {QString(kAnimationPlayer), QString("Flickon"), QString("flickon")}) {
+        player = findExecutable(name);
+        if (!player.isEmpty()) break;
     }
-    if (!started)
+    if (player.isEmpty()) return AnimationFailure::NotFound;
+    const QString video = QDir(programDirectory()).filePath("ANIMATION/" + videoFile);
+    if (startDetachedQuiet(player, {video})) return std::nullopt;
+    // It is there and executable, yet the system would not run it: not a program it can load.
+    return AnimationFailure::Corrupted;
+}
+
+void playAnimation(QWidget* parent, const QString& videoFile) {
+    if (const auto failure = startAnimationPlayer(videoFile))
         QMessageBox::critical(parent, QApplication::applicationName(),
-                              QString::fromStdString(cp1252ToUtf8(animationPlayerMessage(failure))));
+                              QString::fromStdString(cp1252ToUtf8(animationPlayerMessage(*failure))));
 }
 
 int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -45,5 +46,7 @@ void openHelpContents(QWidget* parent, const QString& helpFile);
 // Starts the animation player on ANIMATION/<video> of the program's folder, without waiting;
 // a failure shows its message box.
 void playAnimation(QWidget* parent, const QString& videoFile);
+// The same without the box: nothing when the player started, else why not.
+std::optional<AnimationFailure> startAnimationPlayer(const QString& videoFile);
 
 }  // namespace corvessa

@@ -121,6 +121,29 @@ private slots:
                  QString("[WirePosition]\r\nLeft=12\r\n\r\n[Options]\r\nShowHelp=1\r\nMaxWindows=0\r\n"));
     }
 
+    void theAnimationPlayerIsLookedForAndItsFailuresTold() {
+        QTemporaryDir path;
+        const QByteArray savedPath = qgetenv("PATH");
+        qputenv("PATH", path.path().toLocal8Bit());
+        QCOMPARE(startAnimationPlayer("Circuit.avi"), std::optional(AnimationFailure::NotFound));
+        // Executable, but nothing the system can load.
+        QFile bogus(path.filePath("Flickon.exe"));
+        QVERIFY(bogus.open(QIODevice::WriteOnly));
+        bogus.write("\x01\x02 not a program");
+        bogus.close();
+        bogus.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(startAnimationPlayer("Circuit.avi"), std::optional(AnimationFailure::Corrupted));
+        // A real one starts and is not waited for.
+        QFile good(path.filePath("Flickon"));
+        QFile::remove(bogus.fileName());
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write("#!/bin/sh\nexit 0\n");
+        good.close();
+        good.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(startAnimationPlayer("Circuit.avi"), std::nullopt);
+        qputenv("PATH", savedPath);
+    }
+
     void cleanupTestCase() {
         // Stop the launcher this test's programs started: the one whose session is ours.
         const QByteArray mine = "CORVESSA_SESSION=" + qgetenv("CORVESSA_SESSION");
