@@ -1,0 +1,161 @@
+#include "pelicor/core/kmap_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace pelicor {
+namespace {
+
+const std::string kNames = "ABCD";
+
+// Values text with 1 at the given rows and fill elsewhere.
+std::string rows(std::initializer_list<int> ones, char fill = '0') {
+    std::string v(16, fill);
+    for (int r : ones) v[static_cast<std::size_t>(r)] = '1';
+    return v;
+}
+
+KMapPrime prime(std::initializer_list<int> literals) {
+    KMapPrime p;
+    std::size_t i = 0;
+    for (int l : literals) p.literals[i++] = l;
+    return p;
+}
+
+constexpr int X = kKMapAbsent;
+
+struct SolveCase {
+    std::string name;
+    std::string values;
+    int n;
+    KMapConstant constant;
+    std::string text;
+    int terms;
+};
+
+class KMapSolveTest : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(KMapSolveTest, SolvesAsSolveDoes) {
+    const SolveCase& c = GetParam();
+    const KMapSolution s = solveKMap(c.values, c.n);
+    EXPECT_EQ(s.constant, c.constant);
+    EXPECT_EQ(kmapEquationText(s, kNames, 'Z'), c.text);
+    EXPECT_EQ(static_cast<int>(s.cover().size()), c.terms);
+    EXPECT_EQ(solveKMapEquationText(c.values, c.n, kNames, 'Z'), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, KMapSolveTest,
+    ::testing::Values(
+        SolveCase{"AllZero", std::string(16, '0'), 4, KMapConstant::Zero, "Z   =   0", 0},
+        SolveCase{"AllDontCare", std::string(16, 'X'), 4, KMapConstant::Zero, "Z   =   0", 0},
+        SolveCase{"ZerosAndDontCares", "0X0X0X0X0X0X0X0X", 4, KMapConstant::Zero, "Z   =   0", 0},
+        SolveCase{"AllOneOrDontCare", "1XX1XXXXXXXXXXX1", 4, KMapConstant::One, "Z   =   1", 0},
+        // Rows at and above 2^n are ignored.
+        SolveCase{"TwoInputsAllOne", rows({0, 1, 2, 3}), 2, KMapConstant::One, "Z   =   1", 0},
+        SolveCase{"TwoInputsOr", rows({1, 2, 3}), 2, KMapConstant::None, "Z  = A + B", 2},
+        SolveCase{"Corners", rows({0, 2, 8, 10}), 4, KMapConstant::None, "Z  = [C]*[A]", 1},
+        SolveCase{"ThreeInputCorners", rows({0, 2}), 3, KMapConstant::None, "Z  = [C]*[A]", 1},
+        SolveCase{"DontCaresWiden", "1XXX000000000000", 4, KMapConstant::None, "Z  = [D]*[C]", 1},
+        SolveCase{"SingleLiteral", rows({1, 3, 5, 7, 9, 11, 13, 15}), 4, KMapConstant::None, "Z  = A", 1},
+        // No essential prime: the first cover found with three terms stays.
+        SolveCase{"Cyclic", rows({0, 1, 2, 5, 6, 7}), 3, KMapConstant::None, "Z  = [C]*[B] + B*[A] + C*A", 3},
+        SolveCase{"Checkerboard", rows({1, 2, 4, 7, 8, 11, 13, 14}), 4, KMapConstant::None,
+                  "Z  = [D]*[C]*[B]*A + [D]*[C]*B*[A] + [D]*C*[B]*[A] + D*[C]*[B]*[A] + [D]*C*B*A + "
+                  "D*[C]*B*A + D*C*[B]*A + D*C*B*[A]",
+                  8}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(KMapSolve, PrimesAreListedSinglesFirstThenLargerGroups) {
+    // Rows 0, 1 and 3 of a three-input map: pairs 00X and 0X1... combined in table order.
+    const KMapSolution s = solveKMap(rows({0, 1, 5}), 3);
+    ASSERT_EQ(s.primes.size(), 2u);
+    EXPECT_EQ(s.primes[0].literals, prime({0, 0, X}).literals);
+    EXPECT_EQ(s.primes[1].literals, prime({X, 0, 1}).literals);
+    EXPECT_TRUE(s.primes[0].selected && s.primes[1].selected);
+    EXPECT_EQ(s.terms, 2);
+    EXPECT_EQ(s.literals, 4);
+
+    // A row that combines with nothing stays a single-row prime ahead of the pairs.
+    const KMapSolution t = solveKMap(rows({0, 1, 6}), 3);
+    ASSERT_EQ(t.primes.size(), 2u);
+    EXPECT_EQ(t.primes[0].literals, prime({1, 1, 0}).literals);
+    EXPECT_EQ(t.primes[1].literals, prime({0, 0, X}).literals);
+}
+
+TEST(KMapSolve, CyclicCoverPrefersFewerLiteralsAmongEqualTermCounts) {
+    // Rows 0,1,2,5,6,7 of three inputs: six two-literal primes, any three-term cover has six literals.
+    const KMapSolution s = solveKMap(rows({0, 1, 2, 5, 6, 7}), 3);
+    EXPECT_EQ(s.primes.size(), 6u);
+    EXPECT_EQ(s.terms, 3);
+    EXPECT_EQ(s.literals, 6);
+}
+
+// The cover must reproduce every 1 and no 0 of the table.
+void expectCoverMatches(const std::string& values, int n) {
+    const KMapSolution s = solveKMap(values, n);
+    const auto value = kmapRowValues(values, n);
+    const auto cover = s.cover();
+    for (int r = 0; r < (1 << n); ++r) {
+        bool covered = s.constant == KMapConstant::One;
+        for (const auto& p : cover) covered = covered || kmapPrimeCovers(p, r, n);
+        const int v = value[static_cast<std::size_t>(r)];
+        if (v == 1) {
+            ASSERT_TRUE(covered) << values << " n=" << n << " row " << r;
+        }
+        if (v == 0) {
+            ASSERT_FALSE(covered) << values << " n=" << n << " row " << r;
+        }
+    }
+    if (s.constant == KMapConstant::None) {
+        ASSERT_EQ(s.terms, static_cast<int>(cover.size()));
+        int literals = 0;
+        for (const auto& p : cover) literals += p.literalCount(n);
+        ASSERT_EQ(s.literals, literals);
+    }
+}
+
+TEST(KMapSolve, EveryFourInputFunctionIsReproduced) {
+    for (int f = 0; f < (1 << 16); ++f) {
+        std::string v(16, '0');
+        for (int r = 0; r < 16; ++r)
+            if ((f >> r) & 1) v[static_cast<std::size_t>(r)] = '1';
+        expectCoverMatches(v, 4);
+    }
+}
+
+TEST(KMapSolve, EveryThreeInputFunctionWithDontCaresIsReproduced) {
+    for (int f = 0; f < 6561; ++f) {
+        std::string v(16, '0');
+        int code = f;
+        for (int r = 0; r < 8; ++r, code /= 3) v[static_cast<std::size_t>(r)] = "01X"[code % 3];
+        expectCoverMatches(v, 3);
+    }
+}
+
+TEST(KMapSolve, RandomFourInputFunctionsWithDontCaresAreReproduced) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string v(16, '0');
+        for (auto& ch : v) ch = "01X"[rng() % 3];
+        expectCoverMatches(v, 4);
+    }
+}
+
+TEST(KMapText, TruthTableAndOutputOnly) {
+    EXPECT_EQ(kmapTruthTableText("01X1", 2, kNames, 'Z'),
+              "   B A  Z\r\n"
+              "0  0 0  0\r\n"
+              "1  0 1  1\r\n"
+              "2  1 0 X\r\n"
+              "3  1 1  1\r\n");
+    EXPECT_EQ(kmapOutputOnlyText("01X1000000000000", 2, 'Z'), "Z = 01X1");
+    EXPECT_EQ(kmapOutputOnlyText("0-1?", 2, 'Q'), "Q = 0X1X");
+    const std::string t4 = kmapTruthTableText(std::string(16, '1'), 4, "PQRS", 'Y');
+    EXPECT_EQ(t4.substr(0, 15), "   S R Q P  Y\r\n");
+    EXPECT_EQ(t4.substr(t4.size() - 15), "F  1 1 1 1  1\r\n");
+}
+
+}  // namespace
+}  // namespace pelicor
