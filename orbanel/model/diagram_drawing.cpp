@@ -1,0 +1,304 @@
+#include "orbanel/model/diagram_drawing.h"
+
+#include "orbanel/model/diagram_editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orbanel {
+
+using corvessa::Canvas;
+using corvessa::Color;
+using corvessa::Point;
+using corvessa::Rect;
+namespace colors = corvessa::colors;
+
+namespace {
+
+constexpr Color kGridColor{255, 244, 240};
+constexpr Color kGridFifthColor{255, 224, 176};
+
+int px(const DiagramView& v, double col) { return roundHalfEven((col - v.scrollX) * v.unit); }
+int py(const DiagramView& v, double row) { return roundHalfEven((row - v.scrollY) * v.unit) + kDiagramTop; }
+
+corvessa::Font textFont(const DiagramView& v, Color color, bool symbol) {
+    corvessa::Font f = diagramFont(v.fontSize);
+    f.color = color;
+    if (symbol) {
+        f.family = "Symbol";
+        f.symbol = true;
+    }
+    return f;
+}
+
+int textLength(const Machine& m, const Link& l) {
+    const int in = static_cast<int>(l.input.size());
+    return m.moore ? in : std::max(in, static_cast<int>(l.output.size()));
+}
+
+void drawLinkShape(Canvas& c, const Machine& m, const DiagramView& v, LinkRef ref, Color color,
+                   double arrowLength, double arrowAngle) {
+    const State& s = m.states[static_cast<std::size_t>(ref.state)];
+    const Link& l = m.link(ref);
+    c.setBrush({color, true});
+    if (l.target == ref.state) {
+        const LoopShape loop = selfLoopShape(v, s, l.endOffset > 0);
+        c.arc(loop.box, loop.arcStart, loop.arcEnd);
+        std::vector<Point> arrow = loop.arrow;
+        if (arrowLength != v.unit) {
+            // The selection's longer arrowhead keeps the loop's direction (into the state).
+            const int dir = l.endOffset > 0 ? 1 : -1;
+            const Point tip = arrow[0];
+            arrow = arrowHead({tip.x + dir * v.unit, tip.y}, tip, arrowLength, arrowAngle);
+        }
+        c.polygon(arrow);
+        return;
+    }
+    const Point a = linkStartPoint(v, m, ref);
+    const Point b = linkEndPoint(v, m, ref);
+    c.line(a, b);
+    c.polygon(arrowHead(a, b, arrowLength, arrowAngle));
+}
+
+void drawStateRing(Canvas& c, const DiagramView& v, const State& s) {
+    c.setPen({colors::Red, 3});
+    c.setBrush({colors::White, false});
+    c.ellipse(stateEllipse(v, s));
+}
+
+}  // namespace
+
+int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+corvessa::Font diagramFont(int fontSize) {
+    corvessa::Font f;
+    f.family = "Times New Roman";
+    f.pointSize = fontSize;
+    f.bold = true;
+    return f;
+}
+
+int measureGridUnit(Canvas& canvas, int fontSize) {
+    canvas.setFont(diagramFont(fontSize));
+    return canvas.textHeight("H") / 2 + 1;
+}
+
+Point gridToPixel(const DiagramView& v, double column, double row) { return {px(v, column), py(v, row)}; }
+
+Point stateCentre(const DiagramView& v, const State& s) { return {px(v, s.x), py(v, s.y)}; }
+
+Rect stateEllipse(const DiagramView& v, const State& s) {
+    return {px(v, s.x - 2), py(v, s.y - 1.5), px(v, s.x + 2), py(v, s.y + 1.5)};
+}
+
+namespace {
+int outlineDy(int u, int d, int side) {
+    const double r = static_cast<double>(d) / (2.0 * u);
+    return side * roundHalfEven(roundHalfEven(1.5 * u) * std::sqrt(std::fabs(1.0 - r * r)));
+}
+}  // namespace
+
+Point outlinePoint(const DiagramView& v, const State& s, int offset, int side) {
+    const Point c = stateCentre(v, s);
+    const int d = offset * v.unit / 12;
+    return {c.x + d, c.y + outlineDy(v.unit, d, side)};
+}
+
+OutlineSpot outlineSpotFor(const DiagramView& v, const State& s, Point mouse) {
+    const Point c = stateCentre(v, s);
+    const int u = v.unit;
+    OutlineSpot spot;
+    const int dx = std::clamp(mouse.x - c.x, -2 * u, 2 * u);
+    spot.side = mouse.y >= c.y ? 1 : -1;
+    spot.offset = dx * 12 / u;
+    spot.point = {c.x + dx, c.y + outlineDy(u, dx, spot.side)};
+    return spot;
+}
+
+Point linkStartPoint(const DiagramView& v, const Machine& m, LinkRef ref) {
+    const Link& l = m.link(ref);
+    return outlinePoint(v, m.states[static_cast<std::size_t>(ref.state)], l.startOffset, l.startSide);
+}
+
+Point linkEndPoint(const DiagramView& v, const Machine& m, LinkRef ref) {
+    const Link& l = m.link(ref);
+    return outlinePoint(v, m.states[static_cast<std::size_t>(l.target)], l.endOffset, l.endSide);
+}
+
+std::vector<Point> arrowHead(Point from, Point to, double length, double angle) {
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const double a = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
+    auto corner = [&](double turn) {
+        return Point{roundHalfEven(to.x - length * std::cos(a + turn)),
+                     roundHalfEven(to.y - length * std::sin(a + turn))};
+    };
+    return {to, corner(angle), corner(-angle)};
+}
+
+LoopShape selfLoopShape(const DiagramView& v, const State& s, bool right) {
+    const int u = v.unit;
+    LoopShape loop;
+    if (!right) {
+        loop.box = {px(v, s.x - 3.5), py(v, s.y - 1.2), px(v, s.x - 1), py(v, s.y + 1.2)};
+        loop.arcStart = {px(v, s.x - 1.4), py(v, s.y - 1)};
+        loop.arcEnd = {px(v, s.x - 1.4), py(v, s.y + 1)};
+        const Point tip{px(v, s.x - 1.5), py(v, s.y - 1)};
+        loop.arrow = {tip, {tip.x - u, tip.y + u / 3}, {tip.x - u, tip.y - u / 2}};
+    } else {
+        loop.box = {px(v, s.x + 1), py(v, s.y - 1.2), px(v, s.x + 3.5), py(v, s.y + 1.2)};
+        loop.arcStart = {px(v, s.x + 1.4), py(v, s.y + 1)};
+        loop.arcEnd = {px(v, s.x + 1.4), py(v, s.y - 1)};
+        const Point tip{px(v, s.x + 1.5), py(v, s.y - 1)};
+        loop.arrow = {tip, {tip.x + u, tip.y + u / 3}, {tip.x + u, tip.y - u / 2}};
+    }
+    return loop;
+}
+
+GridBox linkTextBox(const Machine& m, LinkRef ref) {
+    const State& s = m.states[static_cast<std::size_t>(ref.state)];
+    const Link& l = m.link(ref);
+    GridBox b;
+    b.left = s.x + l.textX;
+    b.top = s.y + l.textY;
+    b.right = b.left + textLength(m, l);
+    b.bottom = b.top + (m.moore ? 2 : 4);
+    return b;
+}
+
+void drawGrid(Canvas& canvas, const DiagramView& v, int width, int height) {
+    const int u = std::max(v.unit, 1);
+    for (int i = 1; i * u < width; ++i) {
+        canvas.setPen({i % 5 == 0 ? kGridFifthColor : kGridColor, 1});
+        canvas.line({i * u, 0}, {i * u, height});
+    }
+    for (int i = 1; i * u + 55 < height; ++i) {
+        canvas.setPen({i % 5 == 0 ? kGridFifthColor : kGridColor, 1});
+        canvas.line({0, i * u + 55}, {width, i * u + 55});
+    }
+}
+
+void drawDiagram(Canvas& c, const Machine& m, const DiagramView& v) {
+    const int u = v.unit;
+    for (int si = 0; si < m.stateCount(); ++si) {
+        const State& s = m.states[static_cast<std::size_t>(si)];
+        c.setPen({colors::Red, 1});
+        c.setBrush({colors::White, true});
+        const Rect e = stateEllipse(v, s);
+        c.ellipse(e);
+        if (s.kind == kStartState) {
+            c.polyline({{px(v, s.x - 2.5), py(v, s.y - 0.75)},
+                        {px(v, s.x - 2), py(v, s.y)},
+                        {px(v, s.x - 2.5), py(v, s.y + 0.75)}});
+        } else if (s.kind == kFinalState) {
+            const int inset = v.fontSize / 4;
+            c.ellipse({e.left + inset, e.top + inset, e.right - inset, e.bottom - inset});
+        }
+        c.setFont(textFont(v, colors::Maroon, s.nameSymbol));
+        c.text({px(v, s.x) - c.textWidth(s.name) / 2, py(v, s.y - 1)}, s.name);
+        if (m.moore) {
+            c.setFont(textFont(v, colors::Black, s.outputSymbol));
+            c.text({px(v, s.x + s.outputX) + 1 - c.textWidth(s.output) / 2, py(v, s.y + s.outputY - 0.3)},
+                   s.output);
+        }
+        for (int li = 0; li < static_cast<int>(s.links.size()); ++li) {
+            const Link& l = s.links[static_cast<std::size_t>(li)];
+            const Point t{px(v, s.x + l.textX), py(v, s.y + l.textY)};
+            c.setFont(textFont(v, colors::Navy, l.inputSymbol));
+            c.text(t, l.input);
+            if (!m.moore && !l.output.empty()) {
+                c.setFont(textFont(v, colors::Navy, l.outputSymbol));
+                c.text({t.x, t.y + 2 * u}, l.output);
+                c.setPen({colors::Red, 1});
+                c.line({t.x, t.y + 2 * u - 1}, {t.x + textLength(m, l) * u, t.y + 2 * u - 1});
+            }
+            c.setPen({colors::Navy, 1});
+            drawLinkShape(c, m, v, {si, li}, colors::Navy, u, 0.3);
+        }
+    }
+}
+
+void drawLinkHighlight(Canvas& c, const Machine& m, const DiagramView& v, LinkRef ref, double arrowLength,
+                       double arrowAngle) {
+    if (!m.hasLink(ref)) return;
+    c.setPen({colors::Red, 3});
+    drawLinkShape(c, m, v, ref, colors::Red, arrowLength, arrowAngle);
+}
+
+void drawRunHighlight(Canvas& c, const Machine& m, const DiagramView& v, const FsmRun& run) {
+    if (!m.hasState(run.currentState())) return;
+    drawStateRing(c, v, m.states[static_cast<std::size_t>(run.currentState())]);
+    drawLinkHighlight(c, m, v, run.currentLink(), v.unit, 0.3);
+}
+
+void drawCheckHighlight(Canvas& c, const Machine& m, const DiagramView& v, const CheckDisplay& check) {
+    if (!check.shown) return;
+    for (const LinkRef& ref : check.clashes) {
+        if (!m.hasLink(ref)) continue;
+        drawStateRing(c, v, m.states[static_cast<std::size_t>(ref.state)]);
+        drawLinkHighlight(c, m, v, ref, v.unit, 0.3);
+    }
+    if (check.okay) {
+        c.setFont(diagramFont(v.fontSize));
+        c.text({10, 60}, kCheckOkay);
+    }
+}
+
+void drawDiagramWindow(Canvas& c, const FsmDocument& doc, const DiagramEditor& editor, int width,
+                       int height) {
+    const DiagramView& v = editor.view();
+    const Machine& m = doc.machine();
+    c.fillRect({0, 0, width, height}, colors::White);
+    drawGrid(c, v, width, height);
+    drawDiagram(c, m, v);
+    const LinkRef sel = editor.selectedLink();
+    if (m.hasLink(sel)) {
+        drawLinkHighlight(c, m, v, sel, 15, 0.2);
+        const GridBox b = linkTextBox(m, sel);
+        c.setPen({colors::Red, 1});
+        c.setBrush({colors::White, false});
+        c.rectangle({px(v, b.left), py(v, b.top), px(v, b.right), py(v, b.bottom)});
+    } else if (m.hasState(editor.selectedState())) {
+        drawStateRing(c, v, m.states[static_cast<std::size_t>(editor.selectedState())]);
+    }
+    const DragFeedback f = editor.dragFeedback();
+    c.setPen({colors::Black, 1, corvessa::PenStyle::Dot});
+    c.setBrush({colors::White, false});
+    switch (f.kind) {
+        case DragFeedback::Kind::Band:
+            c.line(f.from, f.to);
+            break;
+        case DragFeedback::Kind::Frame:
+            c.rectangle(f.rect);
+            break;
+        case DragFeedback::Kind::Ellipse:
+            c.ellipse(f.rect);
+            break;
+        case DragFeedback::Kind::None:
+            break;
+    }
+    drawRunHighlight(c, m, v, doc.run());
+    drawCheckHighlight(c, m, v, doc.checkDisplay());
+}
+
+PictureSize diagramPictureSize(const Machine& m, int unit) {
+    int b = 0, c = 0;
+    for (const auto& s : m.states) {
+        b = std::max({b, s.x, s.x + s.outputX});
+        c = std::max({c, s.y - 5, s.y - 5 + s.outputY});
+    }
+    return {(b + 4) * unit + 50, (c + 4) * unit + 50};
+}
+
+void drawDiagramPicture(Canvas& canvas, const Machine& m, int fontSize) {
+    DiagramView v;
+    v.fontSize = fontSize;
+    v.unit = measureGridUnit(canvas, fontSize);
+    v.scrollX = 0;
+    v.scrollY = 5;
+    const PictureSize size = diagramPictureSize(m, v.unit);
+    canvas.fillRect({0, 0, size.width, size.height}, colors::White);
+    drawDiagram(canvas, m, v);
+}
+
+}  // namespace orbanel

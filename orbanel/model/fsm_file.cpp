@@ -1,0 +1,272 @@
+#include "orbanel/model/fsm_file.h"
+
+#include "common/model/line_file.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace orbanel {
+
+namespace {
+
+// A number right-aligned in 5 characters. One that needs the whole field or more gets a
+// leading space, so that it never runs into the number before it and the line reads back.
+std::string field5(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5d", v);
+    std::string s = buf;
+    if (s.size() >= 5 && s[0] != ' ') s.insert(s.begin(), ' ');
+    return s;
+}
+
+const char* flag(bool b) { return b ? "1" : "0"; }
+
+// Reads the file the way its writer laid it out: lines, and integers separated by blanks or
+// line ends. Any malformed number fails.
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : b_(bytes) {}
+    bool eof() const { return pos_ >= b_.size(); }
+    std::string readLine() {
+        std::string line;
+        while (pos_ < b_.size() && b_[pos_] != '\r' && b_[pos_] != '\n') line += b_[pos_++];
+        skipLineEnd();
+        return line;
+    }
+    void skipLine() {
+        while (pos_ < b_.size() && b_[pos_] != '\r' && b_[pos_] != '\n') ++pos_;
+        skipLineEnd();
+    }
+    bool readInt(int& v) {
+        while (pos_ < b_.size() && isBlank(b_[pos_])) ++pos_;
+        const std::size_t start = pos_;
+        std::size_t end = pos_;
+        while (end < b_.size() && !isBlank(b_[end])) ++end;
+        if (start == end) return false;
+        const char* first = b_.data() + start;
+        const char* last = b_.data() + end;
+        if (*first == '+') ++first;
+        const auto r = std::from_chars(first, last, v);
+        if (r.ec != std::errc() || r.ptr != last) return false;
+        pos_ = end;
+        return true;
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    void skipLineEnd() {
+        if (pos_ < b_.size() && b_[pos_] == '\r') ++pos_;
+        if (pos_ < b_.size() && b_[pos_] == '\n') ++pos_;
+    }
+    const std::string& b_;
+    std::size_t pos_ = 0;
+};
+
+bool readBody(Reader& r, Machine& m) {
+    int n = 0;
+    if (!r.readInt(n)) return false;
+    r.skipLine();
+    if (r.eof() || n < 1) return false;
+    for (int i = 0; i < n; ++i) {
+        State s;
+        s.name = cutText(r.readLine());
+        if (r.eof()) return false;
+        s.output = cutText(r.readLine());
+        if (r.eof()) return false;
+        int f = 0;
+        if (!r.readInt(f)) return false;
+        r.skipLine();
+        if (r.eof()) return false;
+        s.nameSymbol = f > 0;
+        if (!r.readInt(f)) return false;
+        r.skipLine();
+        if (r.eof()) return false;
+        s.outputSymbol = f > 0;
+        for (int* v : {&s.kind, &s.outputX, &s.outputY, &s.x, &s.y}) {
+            if (!r.readInt(*v)) return false;
+            if (r.eof()) return false;
+        }
+        r.skipLine();
+        if (r.eof()) return false;
+        m.appendState(std::move(s));
+    }
+    for (int i = 0; i < n; ++i) {
+        if (r.eof()) return false;
+        int count = 0;
+        if (!r.readInt(count)) return false;
+        r.skipLine();
+        for (int k = 0; k < count; ++k) {
+            Link l;
+            if (r.eof()) return false;
+            l.input = cutText(r.readLine());
+            if (r.eof()) return false;
+            l.output = cutText(r.readLine());
+            if (r.eof()) return false;
+            int f = 0;
+            if (!r.readInt(f)) return false;
+            r.skipLine();
+            l.inputSymbol = f > 0;
+            if (r.eof()) return false;
+            if (!r.readInt(f)) return false;
+            r.skipLine();
+            l.outputSymbol = f > 0;
+            for (int* v : {&l.startOffset, &l.startSide, &l.endOffset, &l.endSide, &l.textX, &l.textY}) {
+                if (r.eof()) return false;
+                if (!r.readInt(*v)) return false;
+            }
+            r.skipLine();
+            if (r.eof()) return false;
+            int target = 0;
+            if (!r.readInt(target)) return false;
+            r.skipLine();
+            l.target = m.stateAtNumber(target);
+            if (l.target < 0) return false;  // a number that names no state
+            m.appendLink(i, std::move(l));
+        }
+    }
+    return true;
+}
+
+bool parseInt(const std::string& s, int& v) {
+    if (s.empty()) return false;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    const auto r = std::from_chars(first, last, v);
+    return r.ec == std::errc() && r.ptr == last;
+}
+
+}  // namespace
+
+std::string incorrectFormatMessage(const std::string& path) {
+    return "File " + path + " has incorrect format.";
+}
+
+std::string writeFsmText(const Machine& m) {
+    std::vector<std::string> lines;
+    lines.emplace_back(m.moore ? kMooreHeader : kMealyHeader);
+    lines.push_back(std::to_string(m.stateCount()));
+    for (const auto& s : m.states) {
+        lines.push_back(s.name);
+        lines.push_back(s.output);
+        lines.emplace_back(flag(s.nameSymbol));
+        lines.emplace_back(flag(s.outputSymbol));
+        lines.push_back(std::to_string(s.kind));
+        lines.push_back(field5(s.outputX) + field5(s.outputY) + field5(s.x) + field5(s.y));
+    }
+    for (const auto& s : m.states) {
+        lines.push_back(std::to_string(s.links.size()));
+        for (const auto& l : s.links) {
+            lines.push_back(l.input);
+            lines.push_back(l.output);
+            lines.emplace_back(flag(l.inputSymbol));
+            lines.emplace_back(flag(l.outputSymbol));
+            lines.push_back(field5(l.startOffset) + field5(l.startSide) + field5(l.endOffset) +
+                            field5(l.endSide) + field5(l.textX) + field5(l.textY));
+            lines.push_back(std::to_string(Machine::stateNumber(l.target)));
+        }
+    }
+    return corvessa::joinCrlf(lines);
+}
+
+FsmReadResult readFsmText(const std::string& bytes, const std::string& path) {
+    FsmReadResult result;
+    Reader r(bytes);
+    const std::string header = r.readLine();
+    bool ok = !r.eof() && header.rfind("Finite State Machines", 0) == 0;
+    if (ok) {
+        result.machine.moore = header == kMooreHeader;
+        ok = readBody(r, result.machine);
+    }
+    if (!ok) {
+        result.machine = Machine{};
+        result.message = incorrectFormatMessage(path);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+FsmReadResult readFsmFile(const std::string& path) {
+    if (path.empty()) return {};
+    const auto file = corvessa::readFileBytes(path);
+    if (!file.ok) {
+        FsmReadResult result;
+        result.message = incorrectFormatMessage(path);
+        return result;
+    }
+    return readFsmText(file.bytes, path);
+}
+
+std::string writeFsmFile(const std::string& path, const Machine& machine) {
+    if (machine.empty()) return {};
+    if (!corvessa::writeFileAtomic(path, writeFsmText(machine)).empty()) return kFileAccessError;
+    return {};
+}
+
+std::vector<std::string> snapshotLines(const Machine& m) {
+    std::vector<std::string> lines;
+    lines.push_back(std::to_string(m.stateCount()));
+    for (const auto& s : m.states) {
+        lines.push_back(s.name);
+        lines.push_back(s.output);
+        lines.emplace_back(flag(s.nameSymbol));
+        lines.emplace_back(flag(s.outputSymbol));
+        for (int v : {s.kind, s.outputX, s.outputY, s.x, s.y}) lines.push_back(std::to_string(v));
+    }
+    for (const auto& s : m.states) {
+        lines.push_back(std::to_string(s.links.size()));
+        for (const auto& l : s.links) {
+            lines.push_back(l.input);
+            lines.push_back(l.output);
+            lines.emplace_back(flag(l.inputSymbol));
+            lines.emplace_back(flag(l.outputSymbol));
+            for (int v : {l.startOffset, l.startSide, l.endOffset, l.endSide, l.textX, l.textY})
+                lines.push_back(std::to_string(v));
+            lines.push_back(std::to_string(Machine::stateNumber(l.target)));
+        }
+    }
+    return lines;
+}
+
+bool restoreSnapshot(const std::vector<std::string>& lines, Machine& machine) {
+    std::size_t at = 0;
+    auto text = [&](std::string& out) {
+        if (at >= lines.size()) return false;
+        out = lines[at++];
+        return true;
+    };
+    auto number = [&](int& out) { return at < lines.size() && parseInt(lines[at++], out); };
+    Machine m;
+    m.moore = machine.moore;
+    int n = 0;
+    if (!number(n) || n < 0) return false;
+    for (int i = 0; i < n; ++i) {
+        State s;
+        int f1 = 0, f2 = 0;
+        if (!text(s.name) || !text(s.output) || !number(f1) || !number(f2)) return false;
+        s.nameSymbol = f1 > 0;
+        s.outputSymbol = f2 > 0;
+        for (int* v : {&s.kind, &s.outputX, &s.outputY, &s.x, &s.y})
+            if (!number(*v)) return false;
+        m.appendState(std::move(s));
+    }
+    for (int i = 0; i < n; ++i) {
+        int count = 0;
+        if (!number(count)) return false;
+        for (int k = 0; k < count; ++k) {
+            Link l;
+            int f1 = 0, f2 = 0, target = 0;
+            if (!text(l.input) || !text(l.output) || !number(f1) || !number(f2)) return false;
+            l.inputSymbol = f1 > 0;
+            l.outputSymbol = f2 > 0;
+            for (int* v : {&l.startOffset, &l.startSide, &l.endOffset, &l.endSide, &l.textX, &l.textY})
+                if (!number(*v)) return false;
+            if (!number(target) || (l.target = m.stateAtNumber(target)) < 0) return false;
+            m.appendLink(i, std::move(l));
+        }
+    }
+    machine = std::move(m);
+    return true;
+}
+
+}  // namespace orbanel

@@ -1,0 +1,78 @@
+#pragma once
+// Small machines and file helpers shared by the designer's model tests.
+
+#include "orbanel/model/machine.h"
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace orbanel::testing {
+
+inline State makeState(const std::string& name, int x, int y, int kind = kNormalState,
+                       const std::string& output = "") {
+    State s;
+    s.name = name;
+    s.output = output;
+    s.x = x;
+    s.y = y;
+    s.kind = kind;
+    return s;
+}
+
+inline Link makeLink(const std::string& input, int target, const std::string& output = "") {
+    Link l;
+    l.input = input;
+    l.output = output;
+    l.target = target;
+    return l;
+}
+
+// A parity checker: S0 (start) and S1 (final); "1" toggles, "0" stays.
+inline Machine parityMachine(bool moore) {
+    Machine m;
+    m.moore = moore;
+    m.appendState(makeState("S0", 10, 8, kStartState, "E"));
+    m.appendState(makeState("S1", 20, 8, kFinalState, "O"));
+    m.appendLink(0, makeLink("0", 0, "e"));
+    m.appendLink(0, makeLink("1", 1, "o"));
+    m.appendLink(1, makeLink("0", 1, "o"));
+    m.appendLink(1, makeLink("1", 0, "e"));
+    m.states[0].links[0].endOffset = -6;  // left loop
+    m.states[1].links[0].endOffset = 6;   // right loop
+    return m;
+}
+
+// A scratch folder removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("orbanel_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+        return file(name);
+    }
+
+private:
+    static int& counter() {
+        static int c = 0;
+        return c;
+    }
+    std::filesystem::path path_;
+};
+
+inline std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace orbanel::testing
