@@ -1,0 +1,376 @@
+// The designer's main window driven as a user would: new machine, states, links, the FSM string,
+// a run, save, close and open again; the settings key and the start dialog.
+
+#include "orbanel/ui/state_win.h"
+#include "common/ui/help_win.h"
+#include "orbanel/tests/ui/ui_test_support.h"
+#include "orbanel/ui/diag_win.h"
+#include "orbanel/ui/enter_str_dlg.h"
+#include "orbanel/ui/file_dialogs.h"
+#include "orbanel/ui/link_input_dlg.h"
+#include "orbanel/ui/messages.h"
+#include "orbanel/ui/new_state_dlg.h"
+#include "orbanel/ui/run_dialog.h"
+#include "orbanel/ui/state_input_dlg.h"
+#include "orbanel/ui/table_win.h"
+#include "orbanel/ui/text_field.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orbanel;
+using namespace orbanel::testing;
+
+class StateWinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void mooreUserPath();
+    void mealyRunShowsLinkOutputs();
+    void editDuringRunStopsIt();
+    void cancelledTypeDialogLeavesEmptyFrame();
+    void showHelpOffStartsWithoutHint();
+    void refusedSaveKeepsMachine();
+    void destroyedWhileRunShown();
+
+private:
+    // Shows the window and answers the machine-type dialog of the first paint.
+    void start(TStateWin& win, TNewStateDlg::Choice choice);
+    void placeState(TStateWin& win, int col, int row, const char* name, const char* output, int kind);
+    void addLink(TStateWin& win, QPoint from, QPoint to, const char* input, const char* output = "");
+    void enterString(TStateWin& win, const QStringList& symbols);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QStringList messages_;
+    int confirmAnswer_ = QMessageBox::No;
+    QString nextPath_;
+};
+
+void StateWinTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    qputenv("CORVESSA_INI_DIR", dir_->path().toUtf8());
+    messages_.clear();
+    confirmAnswer_ = QMessageBox::No;
+    setMessageHook([this](MessageKind kind, const QString& text) {
+        messages_ << text;
+        return kind == MessageKind::Confirmation ? confirmAnswer_ : int(QMessageBox::Ok);
+    });
+    setFileDialogHook([this](FileDialogKind, const QString&, const QString&) { return nextPath_; });
+}
+
+void StateWinTest::cleanup() {
+    setMessageHook({});
+    setFileDialogHook({});
+}
+
+void StateWinTest::start(TStateWin& win, TNewStateDlg::Choice choice) {
+    onModal<TNewStateDlg>([choice](TNewStateDlg* d) {
+        d->setChoice(choice);
+        d->accept();
+    });
+    win.resize(1100, 700);
+    win.show();
+    QTRY_VERIFY(win.diagWin() != nullptr);
+    QTRY_VERIFY(win.diagWin()->isVisible());
+}
+
+void StateWinTest::placeState(TStateWin& win, int col, int row, const char* name, const char* output,
+                              int kind) {
+    TDiagWin* diag = win.diagWin();
+    diag->chooseTool(Tool::PlaceState);
+    onModal<TStateInputDlg>([=](TStateInputDlg* d) {
+        d->nameField()->edit()->setText(name);
+        d->outputField()->edit()->setText(output);
+        d->kindButton(kind)->setChecked(true);
+        d->accept();
+    });
+    click(diag, gridPoint(diag, col, row));
+}
+
+void StateWinTest::addLink(TStateWin& win, QPoint from, QPoint to, const char* input, const char* output) {
+    TDiagWin* diag = win.diagWin();
+    diag->chooseTool(Tool::AddLink);
+    onModal<TLinkInputDlg>([=](TLinkInputDlg* d) {
+        d->inputField()->edit()->setText(input);
+        d->outputField()->edit()->setText(output);
+        d->accept();
+    });
+    press(diag, from);
+    move(diag, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
+    move(diag, to);
+    release(diag, to);
+}
+
+void StateWinTest::enterString(TStateWin& win, const QStringList& symbols) {
+    onModal<TEnterStrDlg>([symbols](TEnterStrDlg* d) {
+        for (const QString& s : symbols) {
+            QTest::keyClicks(d->grid(), s);
+            QTest::keyClick(d->grid(), Qt::Key_Return);
+        }
+        d->accept();
+    });
+    win.mnEnterInputClick();
+}
+
+void StateWinTest::mooreUserPath() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    QCOMPARE(win.windowTitle(), QString("Finite State Machines: Moore Machine"));
+    QCOMPARE(win.mdiArea()->subWindowList().size(), 2);
+
+    placeState(win, 8, 6, "A", "0", kStartState);
+    placeState(win, 20, 6, "B", "1", kNormalState);
+    placeState(win, 14, 14, "C", "0", kFinalState);
+    const Machine& m = win.document().machine();
+    QCOMPARE(m.stateCount(), 3);
+    QCOMPARE(m.states[0].name, std::string("A"));
+    QCOMPARE(m.states[1].x, 20);
+    QCOMPARE(m.states[1].y, 6);
+    QCOMPARE(m.states[2].kind, kFinalState);
+    QCOMPARE(win.statusText(), QString("Modified"));
+
+    TDiagWin* diag = win.diagWin();
+    const int u = diag->gridUnit();
+    addLink(win, gridPoint(diag, 8, 6), gridPoint(diag, 20, 6), "1");
+    addLink(win, gridPoint(diag, 20, 6), gridPoint(diag, 14, 14), "0");
+    addLink(win, gridPoint(diag, 14, 14), gridPoint(diag, 8, 6), "1");
+    // Dropped back on its own state, right of the centre: a loop on the right.
+    addLink(win, gridPoint(diag, 20, 6), gridPoint(diag, 20, 6) + QPoint(u, 0), "1");
+    QCOMPARE(m.states[0].links.size(), std::size_t(1));
+    QCOMPARE(m.states[0].links[0].target, 1);
+    QCOMPARE(m.states[1].links.size(), std::size_t(2));
+    QCOMPARE(m.states[1].links[1].target, 1);
+    QVERIFY(m.states[1].links[1].endOffset > 0);
+    QVERIFY(messages_.isEmpty());
+
+    // The check passes; the string 1 0 1 1 ends in A, 1 0 ends in the final state C.
+    win.mnCheckClick();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(win.document().checkDisplay().okay);
+
+    enterString(win, {"1", "0"});
+    QCOMPARE(win.document().fsmString().lastIndex(), 1);
+    QVERIFY(win.menuItem("&Run FSM")->isEnabled());
+
+    win.mnRunItClick();
+    QVERIFY(win.runDialog()->isVisible());
+    QVERIFY(win.tableWin()->stopButton()->isEnabled());
+    QCOMPARE(win.document().run().currentState(), 0);
+    QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    QCOMPARE(win.document().run().currentState(), 1);
+    QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    QVERIFY(win.document().run().finished());
+    QCOMPARE(win.document().run().currentState(), 2);
+    std::vector<std::string> outputs;
+    for (const OutputCell& c : win.document().run().cells()) outputs.push_back(c.text);
+    QCOMPARE(outputs, (std::vector<std::string>{"0", "1", "0"}));
+    QVERIFY(messages_.isEmpty());  // accepted silently in the final state
+
+    // A string ending in a normal state says so.
+    enterString(win, {"1", "1"});
+    QVERIFY(!win.runDialog()->isVisible());
+    win.mnRunItClick();
+    QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    QCOMPARE(messages_, QStringList{"End of Input String!"});
+    messages_.clear();
+    win.mnStopFSMClick();
+    QVERIFY(!win.runDialog()->isVisible());
+    QVERIFY(!win.tableWin()->stopButton()->isEnabled());
+
+    // Save asks for a name; the default extension is added.
+    nextPath_ = dir_->filePath("traffic");
+    QVERIFY(win.mnSaveClick());
+    const QString saved = dir_->filePath("traffic.FSM");
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(win.windowTitle(), "Finite State Machines: Moore Machine - " + saved);
+    QCOMPARE(win.statusText(), QString());
+    const Machine before = m;
+
+    win.mnCloseClick();
+    QCOMPARE(win.windowTitle(), QString("Finite State Machines"));
+    QVERIFY(win.mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(win.helpWin()->text(),
+             QString("Start a new Finite State Machine (FSM) by selecting FILE - NEW menu item."));
+    QCOMPARE(win.document().fsmString().lastIndex(), -1);
+
+    nextPath_ = saved;
+    win.mnOpenClick();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(win.diagWin() != nullptr);
+    QCOMPARE(win.document().machine(), before);
+    QCOMPARE(win.windowTitle(), "Finite State Machines: Moore Machine - " + saved);
+    win.close();
+}
+
+void StateWinTest::mealyRunShowsLinkOutputs() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Mealy);
+    QCOMPARE(win.windowTitle(), QString("Finite State Machines: Mealy Machine"));
+    placeState(win, 8, 8, "S0", "", kStartState);
+    placeState(win, 20, 8, "S1", "", kFinalState);
+    TDiagWin* diag = win.diagWin();
+    addLink(win, gridPoint(diag, 8, 8), gridPoint(diag, 20, 8), "a", "x");
+    addLink(win, gridPoint(diag, 20, 8), gridPoint(diag, 20, 8) - QPoint(diag->gridUnit(), 0), "b", "y");
+    const Machine& m = win.document().machine();
+    QCOMPARE(m.states[0].links[0].output, std::string("x"));
+    QVERIFY(m.states[1].links[0].endOffset <= 0);  // released left of the centre: a left loop
+
+    enterString(win, {"a", "b", "b"});
+    win.mnRunItClick();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    std::vector<std::string> outputs;
+    for (const OutputCell& c : win.document().run().cells()) outputs.push_back(c.text);
+    QCOMPARE(outputs, (std::vector<std::string>{"x", "y", "y"}));
+    QVERIFY(messages_.isEmpty());
+    confirmAnswer_ = QMessageBox::No;
+    win.close();
+    QCOMPARE(messages_, QStringList{"Save Current Data before Closing?"});
+}
+
+void StateWinTest::editDuringRunStopsIt() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    placeState(win, 8, 8, "A", "0", kStartState);
+    placeState(win, 20, 8, "B", "1", kNormalState);
+    TDiagWin* diag = win.diagWin();
+    addLink(win, gridPoint(diag, 8, 8), gridPoint(diag, 20, 8), "1");
+    addLink(win, gridPoint(diag, 20, 8), gridPoint(diag, 8, 8), "1");
+    enterString(win, {"1", "1", "1"});
+    win.mnRunItClick();
+    QTest::keyClick(win.runDialog(), Qt::Key_Space);
+    QVERIFY(win.runDialog()->isVisible());
+
+    // Deleting the state the run stands on ends the run and hides its dialog.
+    diag->chooseTool(Tool::Select);
+    click(diag, gridPoint(diag, 20, 8));
+    QVERIFY(diag->deleteButton()->isEnabled());
+    QTest::keyClick(diag, Qt::Key_Delete);
+    QCOMPARE(win.document().machine().stateCount(), 1);
+    QVERIFY(!win.document().run().shown());
+    QVERIFY(!win.runDialog()->isVisible());
+    QVERIFY(!win.menuItem("&Stop FSM ")->isEnabled());
+    QVERIFY(diag->undoButton()->isEnabled());
+    win.mnUndoClick();
+    QCOMPARE(win.document().machine().stateCount(), 2);
+    QCOMPARE(win.document().machine().states[0].links.size(), std::size_t(1));
+
+    // The close box of the run dialog stops the run as well.
+    win.mnRunItClick();
+    QVERIFY(win.document().run().shown());
+    win.runDialog()->close();
+    QVERIFY(!win.document().run().shown());
+    QVERIFY(!win.tableWin()->stopButton()->isEnabled());
+
+    // Closing asks about the modified machine; Cancel keeps the program open.
+    confirmAnswer_ = QMessageBox::Cancel;
+    QVERIFY(!win.close());
+    QVERIFY(win.isVisible());
+    confirmAnswer_ = QMessageBox::No;
+    QVERIFY(win.close());
+}
+
+void StateWinTest::cancelledTypeDialogLeavesEmptyFrame() {
+    TStateWin win;
+    onModal<TNewStateDlg>([](TNewStateDlg* d) { d->reject(); });
+    win.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTest::qWait(20);
+    QVERIFY(win.mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(win.windowTitle(), QString("Finite State Machines"));
+    QVERIFY(!win.toolButton("Save FSM")->isEnabled());
+    win.updateMenus();
+    QVERIFY(!win.menuItem("&Save")->isEnabled());
+    QVERIFY(!win.menuItem("&Run FSM")->isEnabled());
+
+    // "&New" brings the dialog back; Moore is offered each time.
+    onModal<TNewStateDlg>([](TNewStateDlg* d) {
+        QCOMPARE(d->choice(), TNewStateDlg::Choice::Moore);
+        d->accept();
+    });
+    win.mnNewClick();
+    QVERIFY(win.diagWin() != nullptr);
+    QCOMPARE(win.windowTitle(), QString("Finite State Machines: Moore Machine"));
+    win.close();
+}
+
+void StateWinTest::showHelpOffStartsWithoutHint() {
+    const QString ini = dir_->filePath("Quillon.ini");
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Other]\r\nKeep=yes\r\n[Options]\r\nShowHelp=0\r\n");
+    }
+    {
+        TStateWin win;
+        start(win, TNewStateDlg::Choice::Moore);
+        QVERIFY(!win.menuItem("&Show Hint Window")->isChecked());
+        QVERIFY(!win.menuItem("Show &Hint Window on Start")->isChecked());
+        QVERIFY(!win.toolButton("Display Help Window")->isChecked());
+        QVERIFY(!win.helpWin()->isVisible());
+        win.menuItem("Show &Hint Window on Start")->trigger();
+        win.close();
+    }
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY(text.contains("ShowHelp=1"));
+    QVERIFY(text.contains("Keep=yes"));
+
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    QVERIFY(win.helpWin()->isVisible());
+    // The hint window's "Close" unchecks the item and raises the button.
+    win.helpWin()->clickClose();
+    QVERIFY(!win.menuItem("&Show Hint Window")->isChecked());
+    QVERIFY(!win.toolButton("Display Help Window")->isChecked());
+    win.close();
+}
+
+void StateWinTest::refusedSaveKeepsMachine() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    placeState(win, 8, 8, "A", "0", kStartState);
+    // A folder that does not exist cannot take the file.
+    nextPath_ = dir_->filePath("missing/folder/m.FSM");
+    QVERIFY(!win.mnSaveAsClick());
+    QCOMPARE(messages_, QStringList{"File Access Error\rIs the file Read Only?"});
+    QVERIFY(win.document().modified());
+    messages_.clear();
+
+    // "&New" on the modified machine: Yes tries to save; when that fails the machine stays.
+    confirmAnswer_ = QMessageBox::Yes;
+    win.mnNewClick();
+    QCOMPARE(messages_.first(), QString("Save Current Data?"));
+    QCOMPARE(win.document().machine().stateCount(), 1);
+    QVERIFY(win.diagWin() != nullptr);
+    confirmAnswer_ = QMessageBox::No;
+    win.close();
+}
+
+void StateWinTest::destroyedWhileRunShown() {
+    auto win = std::make_unique<TStateWin>();
+    start(*win, TNewStateDlg::Choice::Moore);
+    placeState(*win, 8, 8, "A", "0", kStartState);
+    TDiagWin* diag = win->diagWin();
+    addLink(*win, gridPoint(diag, 8, 8), gridPoint(diag, 8, 8) + QPoint(diag->gridUnit(), 0), "1");
+    enterString(*win, {"1", "1"});
+    win->mnRunItClick();
+    QVERIFY(win->runDialog()->isVisible());
+    // The run dialog is hidden while its window goes; it must not reach the freed document.
+    win.reset();
+    QVERIFY(true);
+}
+
+QTEST_MAIN(StateWinTest)
+#include "state_win_test.moc"

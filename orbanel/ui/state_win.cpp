@@ -1,0 +1,601 @@
+#include "orbanel/ui/state_win.h"
+
+#include "common/model/ini_file.h"
+#include "common/ui/help_win.h"
+#include "common/ui/picture_helpers.h"
+#include "common/ui/startup.h"
+#include "orbanel/ui/diag_win.h"
+#include "orbanel/ui/enter_str_dlg.h"
+#include "orbanel/ui/file_dialogs.h"
+#include "orbanel/ui/link_input_dlg.h"
+#include "orbanel/ui/messages.h"
+#include "orbanel/ui/new_state_dlg.h"
+#include "orbanel/ui/pictures.h"
+#include "orbanel/ui/run_dialog.h"
+#include "orbanel/ui/select_dlg.h"
+#include "orbanel/ui/state_input_dlg.h"
+#include "orbanel/ui/table_win.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace orbanel {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+corvessa::HintTopicTable orbanelHintTable() {
+    corvessa::HintTopicTable table;
+    const std::vector<HintTopic>& topics = hintTopics();
+    for (std::size_t i = 0; i < topics.size(); ++i)
+        table.topics[static_cast<int>(i)] = {topics[i].picture, topics[i].text, std::nullopt};
+    table.lastTopic = static_cast<int>(topics.size()) - 1;
+    return table;
+}
+
+}  // namespace
+
+TStateWin::TStateWin(QWidget* parent)
+    : QMainWindow(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setWindowTitle(kAppCaption);
+    setMinimumSize(450, 350);
+    mdi_ = new QMdiArea;
+    mdi_->setBackground(QBrush(resourcePicture("WATER")));
+    setCentralWidget(mdi_);
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.left() + 1, area.top() + 1, area.width() - 2, area.height() - 2);
+    }
+
+    // The forms created at start, in their order.
+    newStateDlg_ = new TNewStateDlg(this);
+    stateInputDlg_ = new TStateInputDlg(this);
+    linkInputDlg_ = new TLinkInputDlg(this);
+    runDialog_ = new TRunDialog(this);
+    runDialog_->setDocument(&doc_);
+    enterStrDlg_ = new TEnterStrDlg(this);
+    enterStrDlg_->setString(&doc_.fsmString());
+    helpWin_ = new corvessa::THelpWin(this);
+    helpWin_->setPictureLoader(resourcePicture);
+    helpWin_->setTopicTable(orbanelHintTable());
+    helpWin_->setMainWindow(this);
+    selectDlg_ = new TSelectDLG(this);
+
+    connect(runDialog_, &TRunDialog::runChanged, this, &TStateWin::runChanged);
+    connect(helpWin_, &corvessa::THelpWin::closed, this, [this] { setHintShown(false); });
+
+    buildMenus();
+    buildToolBar();
+    modifiedLabel_ = new QLabel;
+    statusBar()->addWidget(modifiedLabel_);
+    readSettings();
+    documentChanged();
+}
+
+TStateWin::~TStateWin() {
+    // The windows that look at the document go before it does.
+    runDialog_->setDocument(nullptr);
+    enterStrDlg_->setString(nullptr);
+    delete diagSub_;
+    delete tableSub_;
+}
+
+TDiagWin* TStateWin::diagWin() const {
+    return diagWin_;
+}
+TTableWin* TStateWin::tableWin() const {
+    return tableWin_;
+}
+
+void TStateWin::buildMenus() {
+    auto add = [this](QMenu* menu, const QString& caption, auto slot, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        items_ << a;
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    add(file, "&New", &TStateWin::mnNewClick);
+    add(file, "&Open ...", &TStateWin::mnOpenClick);
+    add(
+        file, "&Save", [this] { mnSaveClick(); }, QKeySequence("Ctrl+S"));
+    add(file, "Save &As ...", [this] { mnSaveAsClick(); });
+    add(file, "&Close FSM", &TStateWin::mnCloseClick);
+    file->addSeparator();
+    add(file, "&Print State Diagram", &TStateWin::mnPrintDiagramClick);
+    add(file, "&Print State Table", &TStateWin::mnPrintTableClick);
+    add(file, "Printer S&etup", &TStateWin::mnPrinterSetupClick);
+    file->addSeparator();
+    add(file, "E&xit", [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    add(edit, "&Undo", &TStateWin::mnUndoClick, QKeySequence("Ctrl+Z"));
+    add(
+        edit, "&Redraw",
+        [this] {
+            // A redraw wipes what a check left on the diagram.
+            doc_.clearCheckDisplay();
+            redrawAll();
+        },
+        QKeySequence("Ctrl+R"));
+    edit->addSeparator();
+    add(edit, "Copy FSM State &Diagram", &TStateWin::mnCopyDiagramClick);
+    add(edit, "Copy FSM State &Table", &TStateWin::mnCopyTableClick);
+
+    QMenu* solve = menuBar()->addMenu("&Solve");
+    add(solve, "&Check FSM Conditions", &TStateWin::mnCheckClick);
+    add(solve, "&Enter FSM Input", &TStateWin::mnEnterInputClick);
+    add(solve, "&Run FSM", &TStateWin::mnRunItClick);
+    add(solve, "&Stop FSM ", &TStateWin::mnStopFSMClick);
+
+    QMenu* scale = menuBar()->addMenu("&Scale");
+    scaleGroup_ = new QActionGroup(this);
+    const char* scaleCaptions[5] = {"&Tiny", "&Small", "&Medium", "&Normal", "&Large"};
+    for (int tag = 1; tag <= 5; ++tag) {
+        QAction* a = add(scale, scaleCaptions[tag - 1], [this, tag] { setScale(kScaleSizes[tag - 1]); });
+        a->setCheckable(true);
+        a->setData(tag);
+        scaleGroup_->addAction(a);
+        scaleItems_[tag - 1] = a;
+    }
+    scaleItems_[scaleTag(fontSize_) - 1]->setChecked(true);
+
+    QMenu* window = menuBar()->addMenu("&Window");
+    add(window, "Tile &Default", &TStateWin::tileDefault);
+    add(window, "Tile &Horizontally", [this] {
+        // One window above the other, each as wide as the client area.
+        const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+        const int n = static_cast<int>(subs.size());
+        for (int i = 0; i < n; ++i) {
+            subs[i]->showNormal();
+            subs[i]->setGeometry(0, i * mdi_->height() / n, mdi_->width(), mdi_->height() / n);
+        }
+    });
+    add(window, "Tile &Vertically", [this] {
+        const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+        const int n = static_cast<int>(subs.size());
+        for (int i = 0; i < n; ++i) {
+            subs[i]->showNormal();
+            subs[i]->setGeometry(i * mdi_->width() / n, 0, mdi_->width() / n, mdi_->height());
+        }
+    });
+    add(window, "&Cascade", [this] { mdi_->cascadeSubWindows(); });
+    add(window, "Arrange &Icons", [this] {
+        // Minimised windows in a row along the bottom of the client area.
+        int x = 0;
+        for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+            if (!sub->isMinimized()) continue;
+            sub->move(x, mdi_->height() - sub->height());
+            x += sub->width();
+        }
+    });
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    add(options, "&Reset Link Text Positions", [this] {
+        if (diagWin_ && doc_.hasStates()) diagWin_->resetLinkTextPositions();
+    });
+    showHintOnStart_ = add(options, "Show &Hint Window on Start", [] {});
+    showHintOnStart_->setCheckable(true);
+    showHintOnStart_->setChecked(true);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    add(help, "&Contents", [this] { corvessa::openHelpContents(this, "ORBANEL.HLP"); });
+    showHint_ = add(help, "&Show Hint Window", [this] { setHintShown(showHint_->isChecked()); });
+    showHint_->setCheckable(true);
+    showHint_->setChecked(true);
+    add(help, "&Play Demonstration Animation ...", [this] { corvessa::playAnimation(this, "Orbanel.avi"); });
+    add(help, "&About ...", [this] {
+        showInformation(this,
+                        "State Machines\rFinite State Machines designer\r\rDraws, checks and runs "
+                        "Moore and Mealy state machines.");
+    });
+
+    for (QMenu* m : {file, edit, solve}) connect(m, &QMenu::aboutToShow, this, &TStateWin::updateMenus);
+}
+
+void TStateWin::buildToolBar() {
+    QToolBar* bar = addToolBar("Tools");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    auto add = [this, bar](const QPixmap& picture, const QString& hint, auto slot) {
+        auto* b = new QToolButton;
+        b->setIcon(picture);
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(hint);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, slot);
+        bar->addWidget(b);
+        toolButtons_ << b;
+        return b;
+    };
+    add(style()->standardPixmap(QStyle::SP_FileIcon), "New FSM", &TStateWin::mnNewClick);
+    add(style()->standardPixmap(QStyle::SP_DialogOpenButton), "Open FSM", &TStateWin::mnOpenClick);
+    saveBut_ =
+        add(style()->standardPixmap(QStyle::SP_DialogSaveButton), "Save FSM", [this] { mnSaveClick(); });
+    printBut_ = add(resourcePicture("TOOLPRINT"), "Print FSM", &TStateWin::printFsm);
+    copyBut_ = add(resourcePicture("TOOLCOPY"), "Copy Display", &TStateWin::copyDisplay);
+    bar->addSeparator();
+    helpBut_ = add(resourcePicture("TOOLHELP"), "Display Help Window",
+                   [this] { setHintShown(helpBut_->isChecked()); });
+    helpBut_->setCheckable(true);
+    helpBut_->setChecked(true);
+    // The diagram window's zoom buttons do what these hidden ones would.
+    QToolButton* up = add(resourcePicture("TOOLZOOMIN"), "Scale Up", &TStateWin::scaleUp);
+    QToolButton* down = add(resourcePicture("TOOLZOOMOUT"), "Scale Down", &TStateWin::scaleDown);
+    for (QAction* a : bar->actions())
+        if (bar->widgetForAction(a) == up || bar->widgetForAction(a) == down) a->setVisible(false);
+}
+
+QAction* TStateWin::menuItem(const QString& caption) const {
+    for (QAction* a : items_)
+        if (a->text() == caption) return a;
+    return nullptr;
+}
+
+QToolButton* TStateWin::toolButton(const QString& hint) const {
+    for (QToolButton* b : toolButtons_)
+        if (b->toolTip() == hint) return b;
+    return nullptr;
+}
+
+QString TStateWin::statusText() const {
+    return modifiedLabel_->text();
+}
+
+void TStateWin::updateMenus() {
+    const bool states = doc_.hasStates();
+    const bool windows = diagWin_ && tableWin_;
+    for (const char* c : {"&Save", "Save &As ...", "&Print State Diagram", "&Print State Table"})
+        menuItem(c)->setEnabled(states);
+    menuItem("&Close FSM")->setEnabled(!mdi_->subWindowList().isEmpty());
+    menuItem("Copy FSM State &Diagram")->setEnabled(states && windows);
+    menuItem("Copy FSM State &Table")->setEnabled(states && windows);
+    for (const char* c : {"&Enter FSM Input", "&Check FSM Conditions", "&Run FSM"})
+        menuItem(c)->setEnabled(states);
+    menuItem("&Stop FSM ")->setEnabled(doc_.run().shown());
+    menuItem("&Undo")->setEnabled(diagWin_ && diagWin_->editor().canUndo());
+}
+
+void TStateWin::readSettings() {
+    corvessa::IniFile ini(corvessa::settingsFilePath().toStdString());
+    ini.load();
+    settings_ = OrbanelSettings::read(ini);
+    showHintOnStart_->setChecked(settings_.showHelp);
+    showHint_->setChecked(settings_.showHelp);
+    helpBut_->setChecked(settings_.showHelp);
+}
+
+void TStateWin::writeSettings() {
+    corvessa::IniFile ini(corvessa::settingsFilePath().toStdString());
+    ini.load();
+    settings_.showHelp = showHintOnStart_->isChecked();
+    settings_.write(ini);
+    ini.save();
+}
+
+void TStateWin::setHintShown(bool on) {
+    showHint_->setChecked(on);
+    helpBut_->setChecked(on);
+    if (on) {
+        helpWin_->placeAtScreenCorner();
+        helpWin_->show();
+    } else {
+        helpWin_->hide();
+    }
+}
+
+void TStateWin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!firstPaint_) return;
+    firstPaint_ = false;
+    if (showHint_->isChecked()) setHintShown(true);
+    // The program opens with the machine-type dialog, once the frame is on the screen.
+    QTimer::singleShot(0, this, &TStateWin::mnNewClick);
+}
+
+void TStateWin::closeEvent(QCloseEvent* event) {
+    if (runDialog_->isVisible()) runDialog_->hide();
+    if (doc_.hasStates() && doc_.modified() && !askToSave(kSaveBeforeClosingPrompt)) {
+        event->ignore();
+        return;
+    }
+    freeWindows();
+    doc_.close();
+    writeSettings();
+    helpWin_->hide();
+    event->accept();
+}
+
+bool TStateWin::askToSave(const char* prompt) {
+    if (!doc_.modified()) return true;
+    const int answer = askYesNoCancel(this, prompt);
+    if (answer == QMessageBox::Cancel) return false;
+    // A save that fails or whose name is not given keeps the machine, rather than losing it.
+    return answer == QMessageBox::Yes ? mnSaveClick() : true;
+}
+
+void TStateWin::freeWindows() {
+    if (runDialog_->isVisible()) runDialog_->hide();
+    doc_.stopRun();
+    delete diagSub_;
+    delete tableSub_;
+}
+
+void TStateWin::createWindows() {
+    const Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    tableWin_ = new TTableWin(doc_);
+    tableSub_ = mdi_->addSubWindow(tableWin_, flags);
+    diagWin_ = new TDiagWin(doc_, stateInputDlg_, linkInputDlg_);
+    diagWin_->setFontSize(fontSize_);
+    diagSub_ = mdi_->addSubWindow(diagWin_, flags);
+    connect(tableWin_, &TTableWin::checkClicked, this, &TStateWin::mnCheckClick);
+    connect(tableWin_, &TTableWin::inputClicked, this, &TStateWin::mnEnterInputClick);
+    connect(tableWin_, &TTableWin::runClicked, this, &TStateWin::mnRunItClick);
+    connect(tableWin_, &TTableWin::stopClicked, this, &TStateWin::mnStopFSMClick);
+    connect(diagWin_, &TDiagWin::machineChanged, this, &TStateWin::documentChanged);
+    connect(diagWin_, &TDiagWin::runStopped, this, [this] {
+        runDialog_->hide();
+        runChanged();
+    });
+    connect(diagWin_, &TDiagWin::zoomIn, this, &TStateWin::scaleUp);
+    connect(diagWin_, &TDiagWin::zoomOut, this, &TStateWin::scaleDown);
+    tableSub_->show();
+    diagSub_->show();
+    tileDefault();
+    mdi_->setActiveSubWindow(diagSub_);
+}
+
+void TStateWin::tileDefault() {
+    const int w = mdi_->viewport()->width();
+    const int h = mdi_->viewport()->height();
+    if (tableSub_) {
+        tableSub_->showNormal();
+        tableSub_->setGeometry(0, 0, 290, h - 33);
+    }
+    if (diagSub_) {
+        diagSub_->showNormal();
+        diagSub_->setGeometry(290, 0, w - 295, h - 33);
+    }
+}
+
+void TStateWin::setDocumentButtons(bool on) {
+    saveBut_->setEnabled(on);
+    printBut_->setEnabled(on);
+    copyBut_->setEnabled(on);
+}
+
+void TStateWin::updateCaption() {
+    setWindowTitle(qs(doc_.caption()));
+}
+
+void TStateWin::documentChanged() {
+    updateCaption();
+    modifiedLabel_->setText(doc_.modified() ? "Modified" : "");
+    setDocumentButtons(doc_.isOpen());
+    syncStopItems();
+    updateMenus();
+    if (diagWin_) diagWin_->update();
+    if (tableWin_) tableWin_->update();
+}
+
+void TStateWin::syncStopItems() {
+    const bool shown = doc_.run().shown();
+    menuItem("&Stop FSM ")->setEnabled(shown);
+    if (tableWin_) tableWin_->setStopEnabled(shown);
+}
+
+void TStateWin::runChanged() {
+    syncStopItems();
+    redrawAll();
+}
+
+void TStateWin::redrawAll() {
+    if (diagWin_) diagWin_->update();
+    if (tableWin_) tableWin_->update();
+}
+
+void TStateWin::showMessages(const std::vector<Message>& messages) {
+    for (const Message& m : messages) {
+        if (m.kind == Message::Kind::Warning)
+            showWarning(this, qs(m.text));
+        else
+            showError(this, qs(m.text));
+    }
+}
+
+void TStateWin::mnNewClick() {
+    if (!askToSave(kSavePrompt)) return;
+    // Free the machine and its windows; the FSM string stays for the next machine.
+    freeWindows();
+    const FsmString keep = doc_.fsmString();
+    doc_.close();
+    doc_.fsmString() = keep;
+    documentChanged();
+    if (newStateDlg_->exec() != QDialog::Accepted) return;
+    const TNewStateDlg::Choice choice = newStateDlg_->choice();
+    if (choice == TNewStateDlg::Choice::Load) {
+        mnOpenClick();
+        return;
+    }
+    doc_.newMachine(choice == TNewStateDlg::Choice::Moore);
+    createWindows();
+    documentChanged();
+}
+
+void TStateWin::mnOpenClick() {
+    if (!askToSave(kSavePrompt)) return;
+    const QString path = chooseOpenFile(this, kFsmFilter, "FSM");
+    if (path.isEmpty()) return;
+    freeWindows();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string error = doc_.openFile(path.toStdString());
+    QApplication::restoreOverrideCursor();
+    enterStrDlg_->refresh();
+    if (!error.empty()) {
+        documentChanged();
+        showError(this, qs(error));
+        return;
+    }
+    createWindows();
+    documentChanged();
+}
+
+bool TStateWin::mnSaveClick() {
+    if (!doc_.hasStates()) return true;
+    const FsmDocument::SaveResult r = doc_.save();
+    if (r.needsName) return mnSaveAsClick();
+    documentChanged();
+    if (!r.error.empty()) {
+        showError(this, qs(r.error));
+        return false;
+    }
+    return true;
+}
+
+bool TStateWin::mnSaveAsClick() {
+    if (!doc_.hasStates()) return true;
+    const QString path = chooseSaveFile(this, kFsmFilter, "FSM", qs(doc_.fileName()));
+    if (path.isEmpty()) return false;
+    const std::string error = doc_.saveAs(path.toStdString());
+    documentChanged();
+    if (!error.empty()) {
+        showError(this, qs(error));
+        return false;
+    }
+    return true;
+}
+
+void TStateWin::mnCloseClick() {
+    if (!askToSave(kSavePrompt)) return;
+    freeWindows();
+    doc_.close();
+    enterStrDlg_->refresh();
+    documentChanged();
+    helpWin_->setText(QString::fromLatin1(kNoDocumentHint));
+}
+
+void TStateWin::printPicture(const QImage& picture) {
+    // As PrintBmp does, on the printer "Printer S&etup" chose, so the setup carries over.
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() == QDialog::Accepted) corvessa::printPicture(*printer_, picture, qs(doc_.fileName()));
+}
+
+void TStateWin::mnPrintDiagramClick() {
+    if (doc_.hasStates() && diagWin_) printPicture(diagWin_->copyPicture());
+}
+
+void TStateWin::mnPrintTableClick() {
+    if (doc_.hasStates() && tableWin_) printPicture(tableWin_->copyPicture());
+}
+
+void TStateWin::mnPrinterSetupClick() {
+    QPageSetupDialog dialog(printer_.get(), this);
+    dialog.exec();
+}
+
+void TStateWin::mnUndoClick() {
+    if (diagWin_) diagWin_->undo();
+}
+
+void TStateWin::mnCopyDiagramClick() {
+    if (doc_.hasStates() && diagWin_ && tableWin_) corvessa::StoreBMPClip(diagWin_->copyPicture());
+}
+
+void TStateWin::mnCopyTableClick() {
+    if (doc_.hasStates() && diagWin_ && tableWin_) corvessa::StoreBMPClip(tableWin_->copyPicture());
+}
+
+void TStateWin::printFsm() {
+    if (!doc_.isOpen()) return;
+    selectDlg_->prepare("Print the following data:");
+    if (selectDlg_->exec() != QDialog::Accepted) return;
+    if (selectDlg_->data() == TSelectDLG::Data::Diagram)
+        mnPrintDiagramClick();
+    else if (selectDlg_->data() == TSelectDLG::Data::Table)
+        mnPrintTableClick();
+}
+
+void TStateWin::copyDisplay() {
+    if (!doc_.isOpen()) return;
+    selectDlg_->prepare("Copy the following data:");
+    if (selectDlg_->exec() != QDialog::Accepted) return;
+    if (selectDlg_->data() == TSelectDLG::Data::Diagram)
+        mnCopyDiagramClick();
+    else if (selectDlg_->data() == TSelectDLG::Data::Table)
+        mnCopyTableClick();
+}
+
+void TStateWin::mnCheckClick() {
+    if (!doc_.hasStates()) return;
+    const CheckResult r = doc_.check();
+    redrawAll();
+    showMessages(r.messages);
+}
+
+void TStateWin::mnEnterInputClick() {
+    // The string may be typed before the first state is placed (the table's "Input" button).
+    if (!doc_.isOpen()) return;
+    if (runDialog_->isVisible()) runDialog_->hide();
+    enterStrDlg_->exec();
+    redrawAll();
+}
+
+void TStateWin::mnRunItClick() {
+    if (!doc_.hasStates()) return;
+    if (runDialog_->isVisible()) runDialog_->hide();
+    const FsmRun::StartResult r = doc_.startRun();
+    if (r.shown) {
+        if (!runDialogPlaced_) {
+            runDialog_->placeBeside(this);
+            runDialogPlaced_ = true;
+        }
+        runDialog_->show();
+        runDialog_->raise();
+        runDialog_->activateWindow();
+        runDialog_->update();
+    }
+    syncStopItems();
+    redrawAll();
+    showMessages(r.messages);
+}
+
+void TStateWin::mnStopFSMClick() {
+    doc_.stopRun();
+    runDialog_->hide();
+    syncStopItems();
+    redrawAll();
+}
+
+void TStateWin::setScale(int fontSize) {
+    fontSize_ = fontSize;
+    if (const int tag = scaleTag(fontSize); tag > 0) scaleItems_[tag - 1]->setChecked(true);
+    if (diagWin_) diagWin_->setFontSize(fontSize);
+    redrawAll();
+}
+
+void TStateWin::scaleUp() {
+    setScale(orbanel::scaleUp(fontSize_));
+}
+void TStateWin::scaleDown() {
+    setScale(orbanel::scaleDown(fontSize_));
+}
+
+}  // namespace orbanel
