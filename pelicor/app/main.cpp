@@ -2,9 +2,10 @@
 
 #include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
+#include "pelicor/core/pelicor_cli.h"
 
 int main(int argc, char** argv) {
-    const corvessa::ProgramCli cli{"pelicor", "Boolean Evaluator", {}};
+    const corvessa::ProgramCli cli = pelicor::pelicorCli();
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Pelicor, cli, [] {
         return new corvessa::PlaceholderWindow(
             "Boolean Evaluator",

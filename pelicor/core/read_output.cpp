@@ -1,0 +1,78 @@
+#include "pelicor/core/read_output.h"
+
+#include "common/model/line_file.h"
+#include "pelicor/core/pla_file.h"
+
+#include <filesystem>
+
+namespace pelicor {
+
+namespace {
+
+std::string readTerms(const std::vector<std::string>& lines, int n, int m, std::vector<PlaTerm>& terms) {
+    if (lines.empty()) return "File is Empty.";
+    const auto inputs = plaKeyword(lines, "i");
+    if (!inputs.value || *inputs.value < 0 || *inputs.value > 12 || *inputs.value != n)
+        return "Error in read of number of inputs.";
+    const auto outputs = plaKeyword(lines, "o");
+    if (!outputs.value || *outputs.value < 0 || *outputs.value > 8 || *outputs.value != m)
+        return "Error in read of number of outputs.";
+    const auto count = plaKeyword(lines, "p");
+    if (!count.value || *count.value < 0 || *count.value > 4095) return "Error in read of number of terms.";
+
+    PlaTermLines termLines(lines);
+    for (long long t = 0; t < *count.value; ++t) {
+        const std::string* line = termLines.next();
+        const std::size_t at = line ? plaOutputStart(*line, n) : 0;
+        if (!line || line->size() < static_cast<std::size_t>(n + m + 1) ||
+            line->size() < at + static_cast<std::size_t>(m))
+            return "Error in read of input number: " + std::to_string(t + 1);
+        PlaTerm term;
+        for (int i = 0; i < n; ++i)
+            term.literals[static_cast<std::size_t>(i)] = plaValue((*line)[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < m; ++k)
+            term.outputs[static_cast<std::size_t>(k)] = plaValue((*line)[at + static_cast<std::size_t>(k)]);
+        terms.push_back(term);
+    }
+    return {};
+}
+
+}  // namespace
+
+ReadOutputResult parseOutput(const std::string& path, const std::string& bytes, int n, int m) {
+    ReadOutputResult result;
+    const std::string reason = readTerms(corvessa::splitLines(bytes), n, m, result.terms);
+    result.ok = reason.empty();
+    if (!result.ok) {
+        result.terms.clear();
+        result.message = "File " + path + " has incorrect format.\r" + reason;
+    }
+    return result;
+}
+
+ReadOutputResult readOutput(const std::string& path, int n, int m) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {false, "Unable to locate output file: \r" + path, {}};
+    const auto file = corvessa::readFileBytes(path);
+    if (!file.ok) return {false, "File " + path + " Could not be Read.", {}};
+    return parseOutput(path, file.bytes, n, m);
+}
+
+std::vector<PlaTerm> noHighResult() {
+    PlaTerm t;
+    t.literals.fill(0);
+    return {t};
+}
+
+std::vector<corvessa::MiniTerm> toMiniTerms(const std::vector<PlaTerm>& terms, int n, int m) {
+    std::vector<corvessa::MiniTerm> out;
+    for (const auto& t : terms) {
+        corvessa::MiniTerm mt;
+        mt.literals.assign(t.literals.begin(), t.literals.begin() + n);
+        mt.outputs.assign(t.outputs.begin(), t.outputs.begin() + m);
+        out.push_back(std::move(mt));
+    }
+    return out;
+}
+
+}  // namespace pelicor

@@ -1,0 +1,141 @@
+#include "pelicor/core/pelicor_cli.h"
+
+#include "pelicor/core/kmap_solver.h"
+#include "pelicor/core/multi_table.h"
+#include "pelicor/core/truth_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace pelicor;
+
+namespace {
+
+class PelicorCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("pelcore_cli_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    int run(std::vector<std::string> args) {
+        std::ostringstream o, e;
+        const auto r = corvessa::dispatchCli(pelicorCli(), args, o, e);
+        out = o.str();
+        err = e.str();
+        EXPECT_TRUE(r.handled);
+        return r.exitCode;
+    }
+
+    std::filesystem::path dir_;
+    std::string out, err;
+};
+
+}  // namespace
+
+TEST_F(PelicorCli, TablePrintsTheCopyTextOfATruthTableFile) {
+    TTruthTable t;
+    t.inputCount = 2;
+    t.setCode(1, 1);
+    t.setCode(2, 3);
+    t.setName(1, 'P');
+    const std::string path = (dir_ / "w.trt").string();
+    ASSERT_EQ(writeTruthFile(t, path), "");
+    EXPECT_EQ(run({"table", path}), 0);
+    EXPECT_EQ(out, truthTableText(t));
+    EXPECT_EQ(
+        out,
+        "\t\tINPUTS\tOUTPUTS\r\nDEC\tONES\tB\tP\tZ\r\n0\t0\t0\t0\t0\r\n1\t1\t0\t1\t1\r\n2\t1\t1\t0\tX\r\n"
+        "3\t2\t1\t1\t0\r\n");
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(PelicorCli, TableImportsPlaFilesAsTheWindowDoes) {
+    MultiTruthTable m;
+    m.inputCount = 2;
+    m.outputCount = 2;
+    m.setValue(1, 3, 1);
+    m.setValue(2, 0, 1);
+    const std::string path = file("two.PLA", multiPlaText(m));
+    EXPECT_EQ(run({"table", path}), 0);
+    EXPECT_NE(out.find("3\t2\t1\t1\t1\r\n"), std::string::npos);
+    EXPECT_NE(out.find("DEC\tONES\tB\tA\tZ\r\n"), std::string::npos);
+    EXPECT_EQ(err, "Note: The PLA has more than one output.\n      Only the first output will be used.\n");
+}
+
+TEST_F(PelicorCli, MinimisePrintsPrimesCoverAndTheKMapLine) {
+    const std::string path = file("or.TRT", "BOOLEAN TRUTH TABLE\r\n2\r\n0111\r\nPQRSTUVWXYZABF\r\n");
+    // A 14-character names line is a format error: the message names the path as given.
+    EXPECT_EQ(run({"minimise", path}), 1);
+    EXPECT_EQ(err, "File " + path + " has incorrect format.\n");
+    EXPECT_EQ(out, "");
+
+    const std::string good = file("or2.TRT", "BOOLEAN TRUTH TABLE\r\n2\r\n0111\r\nPQRSTUVWXYZAF\r\n");
+    EXPECT_EQ(run({"minimise", good}), 0);
+    // The K-map line is the K-map window's own text for the table's output string and names.
+    EXPECT_EQ(out, "prime -1\nprime 1-\ncover -1\ncover 1-\nkmap " +
+                       solveKMapEquationText("0111000000000000", 2, "PQRS", 'F') + "\n");
+    EXPECT_NE(out.find("kmap F  = "), std::string::npos);
+}
+
+TEST_F(PelicorCli, MinimiseOfLargerTablesHasNoKMapLine) {
+    std::string codes(32, '0');
+    for (int r = 0; r < 32; ++r) codes[static_cast<std::size_t>(r)] = (r & 1) ? '1' : '0';
+    const std::string path = file("odd.TRT", "BOOLEAN TRUTH TABLE\r\n5\r\n" + codes + "\r\n");
+    EXPECT_EQ(run({"minimise", path}), 0);
+    EXPECT_EQ(out, "prime ----1\ncover ----1\n");
+}
+
+TEST_F(PelicorCli, ConstantResultsAndNoOnRows) {
+    const std::string ones = file("ones.TRT", "BOOLEAN TRUTH TABLE\r\n3\r\n11311111\r\n");
+    EXPECT_EQ(run({"minimise", ones}), 0);
+    EXPECT_EQ(out, "prime ---\ncover ---\nkmap Z   =   1\n");
+
+    const std::string none = file("none.TRT", "BOOLEAN TRUTH TABLE\r\n3\r\n00300000\r\nABCDEFGHIJKLQ\r\n");
+    EXPECT_EQ(run({"minimise", none}), 0);
+    EXPECT_EQ(out, "No Logic High Values!\nOutput Q = 0\nCircuit is connected to 0V\n");
+}
+
+TEST_F(PelicorCli, EquationFilesGiveTheirFourInputTable) {
+    const std::string path = file("e.equ", "BOOLEAN EQUATION\r\nA+B\r\nABCDF\r\n");
+    EXPECT_EQ(run({"table", path}), 0);
+    EXPECT_NE(out.find("DEC\tONES\tD\tC\tB\tA\tF\r\n"), std::string::npos);
+    EXPECT_NE(out.find("15\t4\t1\t1\t1\t1\t1\r\n"), std::string::npos);
+    EXPECT_NE(out.find("4\t1\t0\t1\t0\t0\t0\r\n"), std::string::npos);
+
+    EXPECT_EQ(run({"minimise", path}), 0);
+    // The equation hands over 2 inputs (the highest it uses).
+    EXPECT_EQ(out, "prime ---1\nprime --1-\ncover ---1\ncover --1-\nkmap " +
+                       solveKMapEquationText("0111011101110111", 2, "ABCD", 'F') + "\n");
+    EXPECT_NE(out.find("kmap F  = "), std::string::npos);
+
+    const std::string bad = file("bad.EQU", "BOOLEAN EQUATION\r\nA+\r\nABCDZ\r\n");
+    EXPECT_EQ(run({"minimise", bad}), 1);
+    EXPECT_EQ(err.rfind("Equation has Errors!\n", 0), 0u) << err;
+    EXPECT_GT(err.size(), std::string("Equation has Errors!\n").size() + 1);
+}
+
+TEST_F(PelicorCli, ErrorsAndUsage) {
+    const std::string pla = file("bad.pla", ".i 9\n.o 1\n.p 2\n");
+    EXPECT_EQ(run({"table", pla}), 1);
+    EXPECT_EQ(err, "File " + pla +
+                       " has incorrect format.\nError in number of inputs, (Has 9, but maximum is 8).\n");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(run({"table", (dir_ / "missing.TRT").string()}), 1);
+    EXPECT_EQ(err, "File " + (dir_ / "missing.TRT").string() + " Could not be Read.\n");
+    EXPECT_EQ(run({"table"}), 2);
+    EXPECT_EQ(run({"table", "a.TRT", "b.TRT"}), 2);
+    EXPECT_EQ(run({"minimise", file("x.txt", "")}), 2);
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.find("pelicor minimise"), std::string::npos);
+}

@@ -1,0 +1,56 @@
+#include "pelicor/core/read_output.h"
+
+#include <gtest/gtest.h>
+
+using namespace pelicor;
+
+TEST(ReadOutput, ReadsLiteralsAndOutputFlagsInFileOrder) {
+    const auto r = parseOutput("r.OUT", ".i 3\n.o 2\n.p 3\n# cover\n1-0 10\n\n01- 11\n--- 01\n.e\n", 3, 2);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(r.terms.size(), 3u);
+    EXPECT_EQ(r.terms[0].literals[0], 1);
+    EXPECT_EQ(r.terms[0].literals[1], 3);
+    EXPECT_EQ(r.terms[0].literals[2], 0);
+    EXPECT_EQ(r.terms[0].literals[3], 3);
+    EXPECT_EQ(r.terms[0].outputs[0], 1);
+    EXPECT_EQ(r.terms[0].outputs[1], 0);
+    EXPECT_EQ(r.terms[1].outputs[1], 1);
+    EXPECT_EQ(r.terms[2].literals[0], 3);
+    const auto mini = toMiniTerms(r.terms, 3, 2);
+    EXPECT_EQ(mini[0].literals, (std::vector<int>{1, 3, 0}));
+    EXPECT_EQ(mini[2].outputs, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(parseOutput("r.OUT", ".i 2\n.o 1\n.p 0\n.e\n", 2, 1).ok);
+}
+
+TEST(ReadOutput, ChecksAgainstTheTableAndReportsTheReason) {
+    struct Case {
+        std::string text;
+        int n, m;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"", 2, 1, "File is Empty."},
+        {".i 3\n.o 1\n.p 1\n000 1\n", 2, 1, "Error in read of number of inputs."},
+        {".o 1\n.p 1\n00 1\n", 2, 1, "Error in read of number of inputs."},
+        {".i 2\n.o 2\n.p 1\n00 1\n", 2, 1, "Error in read of number of outputs."},
+        {".i 2\n.o 1\n.p 4096\n", 2, 1, "Error in read of number of terms."},
+        {".i 2\n.o 1\n.p 2\n00 1\n", 2, 1, "Error in read of input number: 2"},
+        {".i 2\n.o 2\n.p 1\n00 1\n", 2, 2, "Error in read of input number: 1"},
+    };
+    for (const auto& c : cases) {
+        const auto r = parseOutput("C:\\t\\r.OUT", c.text, c.n, c.m);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_TRUE(r.terms.empty());
+        EXPECT_EQ(r.message, "File C:\\t\\r.OUT has incorrect format.\r" + c.reason);
+    }
+    const auto missing = readOutput("/nonexistent/x.OUT", 2, 1);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, "Unable to locate output file: \r/nonexistent/x.OUT");
+}
+
+TEST(ReadOutput, NoHighResultIsOneTermOfZeros) {
+    const auto t = noHighResult();
+    ASSERT_EQ(t.size(), 1u);
+    for (auto l : t[0].literals) EXPECT_EQ(l, 0);
+    for (auto o : t[0].outputs) EXPECT_EQ(o, 0);
+}
