@@ -16,8 +16,9 @@ namespace {
 const QColor kLightYellow(255, 255, 225);
 constexpr int kButtonTop = kHintHeight - 25;
 constexpr int kButtonHeight = 22;
-// Topic texts are 16-point bold Times New Roman; each program words its topics to fit the window.
-const int kTextPixels = pixelsForPoints(16);
+// Topic texts are bold Times New Roman 16 pixels high (12 points at 96 dpi): the programs' topic
+// texts break their lines for the window's width at that size; at 16 points they would overflow.
+constexpr int kTextPixels = 16;
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& name, QRect place) {
     auto* b = new QPushButton(caption, parent);
