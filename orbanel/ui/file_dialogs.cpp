@@ -1,8 +1,9 @@
 #include "orbanel/ui/file_dialogs.h"
 
+#include "orbanel/model/ui_rules.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace orbanel {
 
@@ -13,17 +14,13 @@ FileDialogHook& hook() {
     return h;
 }
 
-// "A (*.X)|*.X|B (*.*)|*.*" to the toolkit's "A (*.X);;B (*.*)".
 QString qtFilter(const QString& filter) {
-    const QStringList parts = filter.split('|');
-    QStringList names;
-    for (int i = 0; i + 1 < parts.size(); i += 2) names << parts[i];
-    return names.join(";;");
+    return QString::fromStdString(dialogNameFilters(filter.toStdString()));
 }
 
 QString withExtension(const QString& path, const QString& ext) {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).exists()) return path;
-    return path + "." + ext;
+    return QString::fromStdString(
+        withDefaultExtension(path.toStdString(), ext.toStdString(), QFileInfo::exists(path)));
 }
 
 QString choose(QWidget* parent, FileDialogKind kind, const QString& filter, const QString& ext,

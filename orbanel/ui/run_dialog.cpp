@@ -2,6 +2,7 @@
 
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/model/fsm_document.h"
+#include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/messages.h"
 
 #include <QKeyEvent>
@@ -22,8 +23,10 @@ TRunDialog::TRunDialog(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowC
 }
 
 void TRunDialog::placeBeside(QWidget* mainWindow) {
-    const QRect frame = mainWindow->frameGeometry();
-    move(frame.left() + frame.width() - frameGeometry().width(), frame.top() + 22);
+    const QRect f = mainWindow->frameGeometry();
+    const corvessa::Point p = runDialogOrigin({f.left(), f.top(), f.left() + f.width(), f.top() + f.height()},
+                                              frameGeometry().width());
+    move(p.x, p.y);
 }
 
 void TRunDialog::step() {
@@ -41,12 +44,14 @@ void TRunDialog::step() {
 }
 
 void TRunDialog::keyPressEvent(QKeyEvent* event) {
-    // Only the space bar steps; every other key (Escape included) does nothing.
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) step();
+    // Only the space bar steps, held down as well; every other key (Escape included) does nothing.
+    if (event->key() == Qt::Key_Space) step();
 }
 
 void TRunDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
+    // The window system hides it with a minimised main window; the run goes on behind it.
+    if (event->spontaneous()) return;
     if (doc_ && doc_->run().shown()) {
         doc_->stopRun();
         emit runChanged();
@@ -56,14 +61,7 @@ void TRunDialog::hideEvent(QHideEvent* event) {
 void TRunDialog::paintEvent(QPaintEvent*) {
     corvessa::ImageCanvas picture(width(), height(), {192, 192, 192});
     corvessa::Canvas& c = picture.canvas();
-    // The two framed rows with their purple labels.
-    c.setPen({{128, 128, 128}, 1});
-    c.setBrush({{192, 192, 192}, false});
-    c.rectangle({3, 3, width() - 3, 34});
-    c.rectangle({3, 38, width() - 3, 67});
-    c.setFont({"Courier New", 10, true, false, false, corvessa::colors::Purple});
-    c.text({8, 11}, "INPUT:");
-    c.text({8, 45}, "OUTPUT:");
+    drawRunDialogFrame(c, width(), height());
     if (doc_) drawRunRows(c, doc_->run(), w_);
     QPainter p(this);
     p.drawImage(0, 0, picture.finish());

@@ -4,6 +4,7 @@
 #include "common/ui/help_win.h"
 #include "common/ui/picture_helpers.h"
 #include "common/ui/startup.h"
+#include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
 #include "orbanel/ui/file_dialogs.h"
@@ -159,34 +160,19 @@ void TStateWin::buildMenus() {
     scaleItems_[scaleTag(fontSize_) - 1]->setChecked(true);
 
     QMenu* window = menuBar()->addMenu("&Window");
-    add(window, "Tile &Default", &TStateWin::tileDefault);
-    add(window, "Tile &Horizontally", [this] {
-        // One window above the other, each as wide as the client area.
-        const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
-        const int n = static_cast<int>(subs.size());
-        for (int i = 0; i < n; ++i) {
-            subs[i]->showNormal();
-            subs[i]->setGeometry(0, i * mdi_->height() / n, mdi_->width(), mdi_->height() / n);
-        }
-    });
-    add(window, "Tile &Vertically", [this] {
-        const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
-        const int n = static_cast<int>(subs.size());
-        for (int i = 0; i < n; ++i) {
-            subs[i]->showNormal();
-            subs[i]->setGeometry(i * mdi_->width() / n, 0, mdi_->width() / n, mdi_->height());
-        }
-    });
-    add(window, "&Cascade", [this] { mdi_->cascadeSubWindows(); });
+    add(window, "Tile &Default", &TStateWin::tileDefault)->setData(0);
+    add(window, "Tile &Horizontally", [this] { tile(true); })->setData(1);
+    add(window, "Tile &Vertically", [this] { tile(false); })->setData(2);
+    add(window, "&Cascade", [this] { mdi_->cascadeSubWindows(); })->setData(3);
     add(window, "Arrange &Icons", [this] {
         // Minimised windows in a row along the bottom of the client area.
         int x = 0;
         for (QMdiSubWindow* sub : mdi_->subWindowList()) {
             if (!sub->isMinimized()) continue;
-            sub->move(x, mdi_->height() - sub->height());
+            sub->move(x, mdi_->viewport()->height() - sub->height());
             x += sub->width();
         }
-    });
+    })->setData(4);
 
     QMenu* options = menuBar()->addMenu("&Options");
     add(options, "&Reset Link Text Positions", [this] {
@@ -261,17 +247,17 @@ QString TStateWin::statusText() const {
 }
 
 void TStateWin::updateMenus() {
-    const bool states = doc_.hasStates();
-    const bool windows = diagWin_ && tableWin_;
-    for (const char* c : {"&Save", "Save &As ...", "&Print State Diagram", "&Print State Table"})
-        menuItem(c)->setEnabled(states);
-    menuItem("&Close FSM")->setEnabled(!mdi_->subWindowList().isEmpty());
-    menuItem("Copy FSM State &Diagram")->setEnabled(states && windows);
-    menuItem("Copy FSM State &Table")->setEnabled(states && windows);
+    const CommandEnabling e = commandEnabling(doc_, !mdi_->subWindowList().isEmpty(), diagWin_ && tableWin_);
+    menuItem("&Save")->setEnabled(e.save);
+    menuItem("Save &As ...")->setEnabled(e.save);
+    menuItem("&Print State Diagram")->setEnabled(e.printItems);
+    menuItem("&Print State Table")->setEnabled(e.printItems);
+    menuItem("&Close FSM")->setEnabled(e.closeFsm);
+    menuItem("Copy FSM State &Diagram")->setEnabled(e.copyItems);
+    menuItem("Copy FSM State &Table")->setEnabled(e.copyItems);
     for (const char* c : {"&Enter FSM Input", "&Check FSM Conditions", "&Run FSM"})
-        menuItem(c)->setEnabled(states);
-    menuItem("&Stop FSM ")->setEnabled(doc_.run().shown());
-    menuItem("&Undo")->setEnabled(diagWin_ && diagWin_->editor().canUndo());
+        menuItem(c)->setEnabled(e.solveItems);
+    menuItem("&Stop FSM ")->setEnabled(e.stop);
 }
 
 void TStateWin::readSettings() {
@@ -295,7 +281,8 @@ void TStateWin::setHintShown(bool on) {
     showHint_->setChecked(on);
     helpBut_->setChecked(on);
     if (on) {
-        helpWin_->placeAtScreenCorner();
+        // It opens in the screen corner (placed when created); after that it stays where the
+        // user dragged it.
         helpWin_->show();
     } else {
         helpWin_->hide();
@@ -312,8 +299,8 @@ void TStateWin::showEvent(QShowEvent* event) {
 }
 
 void TStateWin::closeEvent(QCloseEvent* event) {
-    if (runDialog_->isVisible()) runDialog_->hide();
-    if (doc_.hasStates() && doc_.modified() && !askToSave(kSaveBeforeClosingPrompt)) {
+    mnStopFSMClick();
+    if (!askToSave(true)) {
         event->ignore();
         return;
     }
@@ -324,8 +311,9 @@ void TStateWin::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TStateWin::askToSave(const char* prompt) {
-    if (!doc_.modified()) return true;
+bool TStateWin::askToSave(bool leaving) {
+    const char* prompt = saveQuestion(doc_, leaving);
+    if (!prompt) return true;
     const int answer = askYesNoCancel(this, prompt);
     if (answer == QMessageBox::Cancel) return false;
     // A save that fails or whose name is not given keeps the machine, rather than losing it.
@@ -333,8 +321,7 @@ bool TStateWin::askToSave(const char* prompt) {
 }
 
 void TStateWin::freeWindows() {
-    if (runDialog_->isVisible()) runDialog_->hide();
-    doc_.stopRun();
+    mnStopFSMClick();
     delete diagSub_;
     delete tableSub_;
 }
@@ -364,15 +351,25 @@ void TStateWin::createWindows() {
 }
 
 void TStateWin::tileDefault() {
-    const int w = mdi_->viewport()->width();
-    const int h = mdi_->viewport()->height();
-    if (tableSub_) {
-        tableSub_->showNormal();
-        tableSub_->setGeometry(0, 0, 290, h - 33);
+    const DefaultTiling t = defaultTiling(mdi_->viewport()->width(), mdi_->viewport()->height());
+    for (auto [sub, r] : {std::pair{tableSub_.data(), t.table}, std::pair{diagSub_.data(), t.diagram}}) {
+        if (!sub) continue;
+        sub->showNormal();
+        sub->setGeometry(r.x, r.y, r.width, r.height);
     }
-    if (diagSub_) {
-        diagSub_->showNormal();
-        diagSub_->setGeometry(290, 0, w - 295, h - 33);
+}
+
+void TStateWin::tile(bool horizontally) {
+    // As the platform tiles: minimised windows stay where they are.
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (!sub->isMinimized()) subs << sub;
+    const std::vector<WindowRect> places = tiling(static_cast<int>(subs.size()), mdi_->viewport()->width(),
+                                                  mdi_->viewport()->height(), horizontally);
+    for (int i = 0; i < subs.size(); ++i) {
+        const WindowRect& r = places[static_cast<std::size_t>(i)];
+        subs[i]->showNormal();
+        subs[i]->setGeometry(r.x, r.y, r.width, r.height);
     }
 }
 
@@ -389,7 +386,7 @@ void TStateWin::updateCaption() {
 void TStateWin::documentChanged() {
     updateCaption();
     modifiedLabel_->setText(doc_.modified() ? "Modified" : "");
-    setDocumentButtons(doc_.isOpen());
+    setDocumentButtons(commandEnabling(doc_, false, false).documentButtons);
     syncStopItems();
     updateMenus();
     if (diagWin_) diagWin_->update();
@@ -397,7 +394,7 @@ void TStateWin::documentChanged() {
 }
 
 void TStateWin::syncStopItems() {
-    const bool shown = doc_.run().shown();
+    const bool shown = commandEnabling(doc_, false, false).stop;
     menuItem("&Stop FSM ")->setEnabled(shown);
     if (tableWin_) tableWin_->setStopEnabled(shown);
 }
@@ -422,12 +419,10 @@ void TStateWin::showMessages(const std::vector<Message>& messages) {
 }
 
 void TStateWin::mnNewClick() {
-    if (!askToSave(kSavePrompt)) return;
+    if (!askToSave(false)) return;
     // Free the machine and its windows; the FSM string stays for the next machine.
     freeWindows();
-    const FsmString keep = doc_.fsmString();
-    doc_.close();
-    doc_.fsmString() = keep;
+    freeMachineKeepingString(doc_);
     documentChanged();
     if (newStateDlg_->exec() != QDialog::Accepted) return;
     const TNewStateDlg::Choice choice = newStateDlg_->choice();
@@ -441,7 +436,7 @@ void TStateWin::mnNewClick() {
 }
 
 void TStateWin::mnOpenClick() {
-    if (!askToSave(kSavePrompt)) return;
+    if (!askToSave(false)) return;
     const QString path = chooseOpenFile(this, kFsmFilter, "FSM");
     if (path.isEmpty()) return;
     freeWindows();
@@ -484,7 +479,7 @@ bool TStateWin::mnSaveAsClick() {
 }
 
 void TStateWin::mnCloseClick() {
-    if (!askToSave(kSavePrompt)) return;
+    if (!askToSave(false)) return;
     freeWindows();
     doc_.close();
     enterStrDlg_->refresh();
@@ -525,7 +520,7 @@ void TStateWin::mnCopyTableClick() {
 
 void TStateWin::printFsm() {
     if (!doc_.isOpen()) return;
-    selectDlg_->prepare("Print the following data:");
+    selectDlg_->prepare(kPrintSelectHeading);
     if (selectDlg_->exec() != QDialog::Accepted) return;
     if (selectDlg_->data() == TSelectDLG::Data::Diagram)
         mnPrintDiagramClick();
@@ -535,7 +530,7 @@ void TStateWin::printFsm() {
 
 void TStateWin::copyDisplay() {
     if (!doc_.isOpen()) return;
-    selectDlg_->prepare("Copy the following data:");
+    selectDlg_->prepare(kCopySelectHeading);
     if (selectDlg_->exec() != QDialog::Accepted) return;
     if (selectDlg_->data() == TSelectDLG::Data::Diagram)
         mnCopyDiagramClick();
@@ -553,21 +548,22 @@ void TStateWin::mnCheckClick() {
 void TStateWin::mnEnterInputClick() {
     // The string may be typed before the first state is placed (the table's "Input" button).
     if (!doc_.isOpen()) return;
-    if (runDialog_->isVisible()) runDialog_->hide();
+    mnStopFSMClick();
     enterStrDlg_->exec();
     redrawAll();
 }
 
 void TStateWin::mnRunItClick() {
     if (!doc_.hasStates()) return;
-    if (runDialog_->isVisible()) runDialog_->hide();
+    mnStopFSMClick();
     const FsmRun::StartResult r = doc_.startRun();
     if (r.shown) {
+        runDialog_->show();
+        // Placed once, when first shown: only then is the width of its frame known.
         if (!runDialogPlaced_) {
             runDialog_->placeBeside(this);
             runDialogPlaced_ = true;
         }
-        runDialog_->show();
         runDialog_->raise();
         runDialog_->activateWindow();
         runDialog_->update();
@@ -578,6 +574,8 @@ void TStateWin::mnRunItClick() {
 }
 
 void TStateWin::mnStopFSMClick() {
+    // Whether or not the window system shows the dialog just now (a minimised main window
+    // hides it), the run ends and the dialog goes.
     doc_.stopRun();
     runDialog_->hide();
     syncStopItems();

@@ -84,6 +84,8 @@ public:
     void scaleUp();
     void scaleDown();
     void tileDefault();
+    // "Tile &Horizontally" (true) and "Tile &Vertically".
+    void tile(bool horizontally);
     void printFsm();
     void copyDisplay();
     void setHintShown(bool on);
@@ -97,8 +99,9 @@ private:
     void buildToolBar();
     void readSettings();
     void writeSettings();
-    // Asks "Save Current Data?" when modified; false when the command is to stop.
-    bool askToSave(const char* prompt);
+    // Asks the save question of a command that drops the machine (leaving: the program closes);
+    // false when the command is to stop.
+    bool askToSave(bool leaving);
     void freeWindows();
     void createWindows();
     void documentChanged();

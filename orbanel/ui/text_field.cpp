@@ -2,6 +2,7 @@
 
 #include "common/model/encoding.h"
 #include "common/ui/qpainter_canvas.h"
+#include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/char_pick.h"
 
 #include <QCheckBox>
@@ -61,7 +62,7 @@ void TextField::pick() {
     bool symbolFont = symbol();
     const int code = pickCharacter(this, symbolFont);
     setSymbol(symbolFont);
-    if (code > 32) {
+    if (insertsPickedChar(code)) {
         const std::string one(1, static_cast<char>(code));
         edit_->insert(QString::fromStdString(corvessa::cp1252ToUtf8(one)));
     }

@@ -11,19 +11,26 @@
 #include "orbanel/ui/messages.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/run_dialog.h"
+#include "orbanel/ui/select_dlg.h"
 #include "orbanel/ui/state_input_dlg.h"
 #include "orbanel/ui/table_win.h"
 #include "orbanel/ui/text_field.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace orbanel;
@@ -42,6 +49,12 @@ private slots:
     void showHelpOffStartsWithoutHint();
     void refusedSaveKeepsMachine();
     void destroyedWhileRunShown();
+    void menusAndToolBarAsListed();
+    void hintWindowKeepsItsPlace();
+    void heldSpaceKeepsStepping();
+    void captionsAndControlsAsListed();
+    void helpItemsNameTheirFiles();
+    void tilingFillsTheClientArea();
 
 private:
     // Shows the window and answers the machine-type dialog of the first paint.
@@ -370,6 +383,271 @@ void StateWinTest::destroyedWhileRunShown() {
     // The run dialog is hidden while its window goes; it must not reach the freed document.
     win.reset();
     QVERIFY(true);
+}
+
+void StateWinTest::menusAndToolBarAsListed() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    struct Item {
+        const char* caption;
+        const char* shortcut;
+        int tag;  // -1: none
+    };
+    const QList<QPair<QString, QList<Item>>> menus = {
+        {"&File",
+         {{"&New", "", -1},
+          {"&Open ...", "", -1},
+          {"&Save", "Ctrl+S", -1},
+          {"Save &As ...", "", -1},
+          {"&Close FSM", "", -1},
+          {"&Print State Diagram", "", -1},
+          {"&Print State Table", "", -1},
+          {"Printer S&etup", "", -1},
+          {"E&xit", "", -1}}},
+        {"&Edit",
+         {{"&Undo", "Ctrl+Z", -1},
+          {"&Redraw", "Ctrl+R", -1},
+          {"Copy FSM State &Diagram", "", -1},
+          {"Copy FSM State &Table", "", -1}}},
+        {"&Solve",
+         {{"&Check FSM Conditions", "", -1},
+          {"&Enter FSM Input", "", -1},
+          {"&Run FSM", "", -1},
+          {"&Stop FSM ", "", -1}}},
+        {"&Scale",
+         {{"&Tiny", "", 1}, {"&Small", "", 2}, {"&Medium", "", 3}, {"&Normal", "", 4}, {"&Large", "", 5}}},
+        {"&Window",
+         {{"Tile &Default", "", 0},
+          {"Tile &Horizontally", "", 1},
+          {"Tile &Vertically", "", 2},
+          {"&Cascade", "", 3},
+          {"Arrange &Icons", "", 4}}},
+        {"&Options", {{"&Reset Link Text Positions", "", -1}, {"Show &Hint Window on Start", "", -1}}},
+        {"&Help",
+         {{"&Contents", "", -1},
+          {"&Show Hint Window", "", -1},
+          {"&Play Demonstration Animation ...", "", -1},
+          {"&About ...", "", -1}}},
+    };
+    const QList<QAction*> bar = win.menuBar()->actions();
+    QCOMPARE(bar.size(), menus.size());
+    for (int m = 0; m < menus.size(); ++m) {
+        QCOMPARE(bar[m]->text(), menus[m].first);
+        QList<QAction*> items;
+        for (QAction* a : bar[m]->menu()->actions())
+            if (!a->isSeparator()) items << a;
+        QCOMPARE(items.size(), menus[m].second.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const Item& want = menus[m].second[i];
+            QCOMPARE(items[i]->text(), QString(want.caption));
+            QCOMPARE(items[i]->shortcut(), QKeySequence(want.shortcut));
+            if (want.tag >= 0) QCOMPARE(items[i]->data().toInt(), want.tag);
+        }
+    }
+    for (const char* checked : {"&Normal", "Show &Hint Window on Start", "&Show Hint Window"})
+        QVERIFY2(win.menuItem(checked)->isChecked(), checked);
+
+    // Tool bar: the six shown buttons in order; "Scale Up" and "Scale Down" exist, hidden.
+    QToolBar* tools = win.findChild<QToolBar*>();
+    QStringList shown;
+    for (QAction* a : tools->actions())
+        if (auto* b = qobject_cast<QToolButton*>(tools->widgetForAction(a)); b && a->isVisible())
+            shown << b->toolTip();
+    QCOMPARE(shown, (QStringList{"New FSM", "Open FSM", "Save FSM", "Print FSM", "Copy Display",
+                                 "Display Help Window"}));
+    QVERIFY(win.toolButton("Scale Up") && win.toolButton("Scale Down"));
+    QVERIFY(win.toolButton("Display Help Window")->isChecked());
+
+    // "&Undo" is no menu with an enabling rule: it stays enabled and does nothing while the
+    // diagram has no change to take back.
+    win.updateMenus();
+    QVERIFY(win.menuItem("&Undo")->isEnabled());
+    win.menuItem("&Undo")->trigger();
+    QVERIFY(!win.document().hasStates());
+    placeState(win, 8, 8, "A", "0", kStartState);
+    placeState(win, 16, 8, "B", "0", kNormalState);
+    win.updateMenus();
+    QVERIFY(win.menuItem("&Undo")->isEnabled());
+    win.menuItem("&Undo")->trigger();
+    QCOMPARE(win.document().machine().stateCount(), 1);
+    win.updateMenus();
+    QVERIFY(win.menuItem("&Undo")->isEnabled());
+    win.menuItem("&Undo")->trigger();  // one level only
+    QCOMPARE(win.document().machine().stateCount(), 1);
+    win.close();
+}
+
+void StateWinTest::hintWindowKeepsItsPlace() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    corvessa::THelpWin* hint = win.helpWin();
+    QVERIFY(hint->isVisible());
+    // The user drags it elsewhere; hiding and showing it again keeps it there.
+    hint->move(100, 120);
+    const QPoint dragged = hint->pos();
+    win.menuItem("&Show Hint Window")->trigger();
+    QVERIFY(!hint->isVisible());
+    QVERIFY(!win.toolButton("Display Help Window")->isChecked());
+    win.menuItem("&Show Hint Window")->trigger();
+    QVERIFY(hint->isVisible());
+    QVERIFY(win.toolButton("Display Help Window")->isChecked());
+    QCOMPARE(hint->pos(), dragged);
+    win.close();
+}
+
+void StateWinTest::heldSpaceKeepsStepping() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    placeState(win, 8, 8, "A", "0", kStartState);
+    TDiagWin* diag = win.diagWin();
+    addLink(win, gridPoint(diag, 8, 8), gridPoint(diag, 8, 8) + QPoint(diag->gridUnit(), 0), "1");
+    enterString(win, {"1", "1", "1"});
+    win.mnRunItClick();
+    QVERIFY(win.runDialog()->isVisible());
+    // A space bar held down repeats its press, and every press is a step.
+    for (int i = 1; i <= 2; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(win.runDialog(), &repeat);
+        QCOMPARE(win.document().run().column(), i);
+    }
+    win.mnStopFSMClick();
+    win.close();
+}
+
+void StateWinTest::captionsAndControlsAsListed() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    QCOMPARE(win.minimumSize(), QSize(450, 350));
+    QCOMPARE(win.diagWin()->windowTitle(), QString("State Diagram"));
+    QCOMPARE(win.tableWin()->windowTitle(), QString("State Table"));
+    QCOMPARE(win.newStateDlg()->windowTitle(), QString("Select the type of Finite State Machine"));
+    QCOMPARE(win.stateInputDlg()->windowTitle(), QString("State Values"));
+    QCOMPARE(win.linkInputDlg()->windowTitle(), QString("Link Conditions"));
+    QCOMPARE(win.enterStrDlg()->windowTitle(), QString("Enter the FSM String"));
+    QCOMPARE(win.selectDlg()->windowTitle(), QString("Select Data"));
+    QStringList choices;
+    for (QRadioButton* r : win.selectDlg()->findChildren<QRadioButton*>()) choices << r->text();
+    QCOMPARE(choices, (QStringList{"Diagram Data", "Table Data"}));
+    choices.clear();
+    for (QRadioButton* r : win.newStateDlg()->findChildren<QRadioButton*>()) choices << r->text();
+    QCOMPARE(choices,
+             (QStringList{"Moore State Machine", "Mealy State Machine", "Load a Saved State Machine"}));
+    // Each choice's picture selects it too.
+    const QList<QToolButton*> pictures = win.newStateDlg()->findChildren<QToolButton*>();
+    QCOMPARE(pictures.size(), 3);
+    pictures[1]->click();
+    QCOMPARE(win.newStateDlg()->choice(), TNewStateDlg::Choice::Mealy);
+    pictures[2]->click();
+    QCOMPARE(win.newStateDlg()->choice(), TNewStateDlg::Choice::Load);
+
+    // The run dialog: fixed 502 by 70, "Running State".
+    TRunDialog* run = win.runDialog();
+    QCOMPARE(run->windowTitle(), QString("Running State"));
+    QCOMPARE(run->minimumSize(), QSize(502, 70));
+    QCOMPARE(run->maximumSize(), QSize(502, 70));
+
+    // The diagram's tool buttons: Select down at start, Delete and Undo waiting; bars 0..50.
+    TDiagWin* diag = win.diagWin();
+    const QList<QPair<Tool, QString>> tools = {{Tool::Select, "Select States or Links"},
+                                               {Tool::PlaceState, "Place a new State"},
+                                               {Tool::AddLink, "Add a Link to States"},
+                                               {Tool::Move, "Move States"}};
+    for (const auto& [tool, hint] : tools) QCOMPARE(diag->toolButton(tool)->toolTip(), hint);
+    QVERIFY(diag->toolButton(Tool::Select)->isChecked());
+    QCOMPARE(diag->deleteButton()->toolTip(), QString("Delete States or Links"));
+    QCOMPARE(diag->undoButton()->toolTip(), QString("Undo Last Delete"));
+    QVERIFY(!diag->deleteButton()->isEnabled());
+    QVERIFY(!diag->undoButton()->isEnabled());
+    for (QScrollBar* bar : {diag->horizontalBar(), diag->verticalBar(), win.tableWin()->verticalBar()}) {
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 50);
+        QCOMPARE(bar->pageStep(), 10);
+    }
+    TTableWin* table = win.tableWin();
+    QCOMPARE(table->checkButton()->text(), QString("Check"));
+    QCOMPARE(table->inputButton()->text(), QString("Input"));
+    QCOMPARE(table->runButton()->text(), QString("Run"));
+    QCOMPARE(table->stopButton()->text(), QString("Stop"));
+    QVERIFY(!table->stopButton()->isEnabled());
+
+    // Shown for a run, the dialog's top is 22 pixels below the main window's, their right
+    // edges together.
+    placeState(win, 8, 8, "A", "0", kStartState);
+    addLink(win, gridPoint(diag, 8, 8), gridPoint(diag, 8, 8) + QPoint(diag->gridUnit(), 0), "1");
+    enterString(win, {"1", "1"});
+    win.mnRunItClick();
+    QVERIFY(run->isVisible());
+    QCOMPARE(run->frameGeometry().top(), win.frameGeometry().top() + 22);
+    QCOMPARE(run->frameGeometry().right(), win.frameGeometry().right());
+    win.mnStopFSMClick();
+    win.close();
+}
+
+void StateWinTest::helpItemsNameTheirFiles() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    const QByteArray path = qgetenv("PATH");
+    QString shown;
+    auto answer = [&shown] {
+        onModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+    };
+
+    // A player on the search path gets the video in the program's "ANIMATION" folder.
+    const QString bin = dir_->filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString args = dir_->filePath("args.txt");
+    {
+        QFile script(bin + "/Flickon.exe");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$@\" > '" + args.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", bin.toUtf8());
+    win.menuItem("&Play Demonstration Animation ...")->trigger();
+    QTRY_VERIFY(QFileInfo(args).size() > 0);
+    QFile out(args);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(out.readAll()).trimmed(),
+             QDir(QCoreApplication::applicationDirPath()).filePath("ANIMATION/Orbanel.avi"));
+
+    // Without it: the player's "NOT found" message.
+    QVERIFY(QFile::remove(bin + "/Flickon.exe"));
+    answer();
+    win.menuItem("&Play Demonstration Animation ...")->trigger();
+    qputenv("PATH", path);
+    QCOMPARE(shown, QString("Animation Player \"Flickon.exe\" NOT found."));
+
+    // "&Contents" looks for ORBANEL.HLP beside the program.
+    shown.clear();
+    answer();
+    win.menuItem("&Contents")->trigger();
+    QVERIFY2(shown.contains("\"ORBANEL.HLP\""), qPrintable(shown));
+    QVERIFY(shown.contains(QCoreApplication::applicationDirPath()));
+    win.close();
+}
+
+void StateWinTest::tilingFillsTheClientArea() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Mealy);
+    const QSize client = win.mdiArea()->viewport()->size();
+    // Creation order: the table first, then the diagram.
+    const QList<QMdiSubWindow*> subs = win.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(subs.size(), 2);
+    win.menuItem("Tile &Horizontally")->trigger();
+    QCOMPARE(subs[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
+    QCOMPARE(subs[1]->geometry().bottom(), client.height() - 1);
+    QCOMPARE(subs[1]->geometry().width(), client.width());
+    win.menuItem("Tile &Vertically")->trigger();
+    QCOMPARE(subs[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
+    QCOMPARE(subs[1]->geometry().right(), client.width() - 1);
+    win.menuItem("Tile &Default")->trigger();
+    QCOMPARE(subs[0]->geometry(), QRect(0, 0, 290, client.height() - 33));
+    QCOMPARE(subs[1]->geometry(), QRect(290, 0, client.width() - 295, client.height() - 33));
+    win.close();
 }
 
 QTEST_MAIN(StateWinTest)
