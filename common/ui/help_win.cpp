@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +35,45 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()
 
 }  // namespace
 
+// The topic text, word-wrapped; lines beside the picture wrap at its left edge so that no word
+// runs under it.
+class HintText : public QLabel {
+public:
+    explicit HintText(QWidget* parent) : QLabel(parent) {}
+    void setExclusion(const QRect& r) {
+        exclusion_ = r;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics fm(font());
+        const int full = width();
+        qreal y = 0;
+        for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+            if (paragraph.isEmpty()) {
+                y += fm.lineSpacing();
+                continue;
+            }
+            QTextLayout layout(paragraph, font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                const bool beside = !exclusion_.isNull() && y < exclusion_.bottom() + 1 && y + fm.height() > exclusion_.top();
+                line.setLineWidth(beside ? std::max(20, exclusion_.left() - 2) : full);
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout.endLayout();
+            layout.draw(&painter, QPointF(0, 0));
+        }
+    }
+
+private:
+    QRect exclusion_;
+};
+
 THelpWin::THelpWin(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       loadPicture_([](const QString& name) { return QPixmap(QStringLiteral(":/") + name); }) {
@@ -44,7 +85,7 @@ THelpWin::THelpWin(QWidget* parent)
     pal.setColor(QPalette::Window, kLightYellow);
     setPalette(pal);
 
-    text_ = new QLabel(this);
+    text_ = new HintText(this);
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setGeometry(4, 2, kHintWidth - 8, kButtonTop - 4);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -122,9 +163,9 @@ void THelpWin::showCurrent() {
         const QPixmap pm = loadPicture_ ? loadPicture_(QString::fromStdString(v.picture)) : QPixmap();
         picture_->setPixmap(pm);
     }
-    // The picture is drawn over the text's blank lines, as the topics are written for.
     picture_->raise();
     text_->setText(QString::fromStdString(v.text));
+    avoidPicture();
     for (QPushButton* b : sections_) b->setVisible(v.selectionPage);
     syncButtons();
     update();
@@ -149,6 +190,12 @@ void THelpWin::setPicture(const QPixmap& picture, const QRect& place) {
     if (picture.isNull()) picture_->clear();
     else picture_->setPixmap(picture);
     picture_->raise();
+    avoidPicture();
+}
+
+void THelpWin::avoidPicture() {
+    const bool shown = !picture_->pixmap().isNull();
+    text_->setExclusion(shown ? picture_->geometry().translated(-text_->pos()) : QRect());
 }
 
 void THelpWin::setNextEnabled(bool on) { next_->setEnabled(on); }

@@ -71,6 +71,7 @@ protected:
 private:
     void showCurrent();
     void syncButtons();
+    void avoidPicture();  // lines beside the picture wrap at its left edge
     void rebuildSectionButtons();
     void returnFocus();
     void trackScreen();
@@ -80,7 +81,7 @@ private:
     std::function<QPixmap(const QString&)> loadPicture_;
     QPointer<QWidget> mainWindow_;
     QPointer<QScreen> screen_;
-    QLabel* text_;
+    class HintText* text_;
     QLabel* picture_;
     QPushButton* previous_;
     QPushButton* next_;
