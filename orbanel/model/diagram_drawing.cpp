@@ -19,8 +19,22 @@ namespace {
 constexpr Color kGridColor{255, 244, 240};
 constexpr Color kGridFifthColor{255, 224, 176};
 
-int px(const DiagramView& v, double col) { return roundHalfEven((col - v.scrollX) * v.unit); }
-int py(const DiagramView& v, double row) { return roundHalfEven((row - v.scrollY) * v.unit) + kDiagramTop; }
+// Grid positions come from files and may be anything a 32-bit field holds, so the arithmetic on
+// them is done in double and the pixels are bounded (see roundHalfEven).
+int px(const DiagramView& v, double col) {
+    return roundHalfEven((col - v.scrollX) * v.unit);
+}
+int py(const DiagramView& v, double row) {
+    return roundHalfEven((row - v.scrollY) * v.unit) + kDiagramTop;
+}
+
+double g(int v) {
+    return static_cast<double>(v);
+}
+
+int boundedGrid(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -kPixelLimit, kPixelLimit));
+}
 
 corvessa::Font textFont(const DiagramView& v, Color color, bool symbol) {
     corvessa::Font f = diagramFont(v.fontSize);
@@ -32,9 +46,10 @@ corvessa::Font textFont(const DiagramView& v, Color color, bool symbol) {
     return f;
 }
 
-int textLength(const Machine& m, const Link& l) {
-    const int in = static_cast<int>(l.input.size());
-    return m.moore ? in : std::max(in, static_cast<int>(l.output.size()));
+// The longer of the link's two texts, one grid unit a character (a Moore machine's links may
+// hold an output too, read from a file; the hit box covers it as well).
+int textLength(const Link& l) {
+    return static_cast<int>(std::max(l.input.size(), l.output.size()));
 }
 
 void drawLinkShape(Canvas& c, const Machine& m, const DiagramView& v, LinkRef ref, Color color,
@@ -69,7 +84,11 @@ void drawStateRing(Canvas& c, const DiagramView& v, const State& s) {
 
 }  // namespace
 
-int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundHalfEven(double v) {
+    // Bounded so that no coordinate overflows when a few of them are added up later.
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -double(kPixelLimit), double(kPixelLimit))));
+}
 
 corvessa::Font diagramFont(int fontSize) {
     corvessa::Font f;
@@ -84,30 +103,36 @@ int measureGridUnit(Canvas& canvas, int fontSize) {
     return canvas.textHeight("H") / 2 + 1;
 }
 
-Point gridToPixel(const DiagramView& v, double column, double row) { return {px(v, column), py(v, row)}; }
+Point gridToPixel(const DiagramView& v, double column, double row) {
+    return {px(v, column), py(v, row)};
+}
 
-Point stateCentre(const DiagramView& v, const State& s) { return {px(v, s.x), py(v, s.y)}; }
+Point stateCentre(const DiagramView& v, const State& s) {
+    return {px(v, g(s.x)), py(v, g(s.y))};
+}
 
 Rect stateEllipse(const DiagramView& v, const State& s) {
-    return {px(v, s.x - 2), py(v, s.y - 1.5), px(v, s.x + 2), py(v, s.y + 1.5)};
+    return {px(v, g(s.x) - 2), py(v, g(s.y) - 1.5), px(v, g(s.x) + 2), py(v, g(s.y) + 1.5)};
 }
 
 namespace {
 int outlineDy(int u, int d, int side) {
+    u = std::max(u, 1);
     const double r = static_cast<double>(d) / (2.0 * u);
-    return side * roundHalfEven(roundHalfEven(1.5 * u) * std::sqrt(std::fabs(1.0 - r * r)));
+    return roundHalfEven(side * static_cast<double>(roundHalfEven(roundHalfEven(1.5 * u) *
+                                                                  std::sqrt(std::fabs(1.0 - r * r)))));
 }
 }  // namespace
 
 Point outlinePoint(const DiagramView& v, const State& s, int offset, int side) {
     const Point c = stateCentre(v, s);
-    const int d = offset * v.unit / 12;
+    const int d = roundHalfEven(static_cast<double>(static_cast<long long>(offset) * v.unit / 12));
     return {c.x + d, c.y + outlineDy(v.unit, d, side)};
 }
 
 OutlineSpot outlineSpotFor(const DiagramView& v, const State& s, Point mouse) {
     const Point c = stateCentre(v, s);
-    const int u = v.unit;
+    const int u = std::max(v.unit, 1);
     OutlineSpot spot;
     const int dx = std::clamp(mouse.x - c.x, -2 * u, 2 * u);
     spot.side = mouse.y >= c.y ? 1 : -1;
@@ -138,18 +163,19 @@ std::vector<Point> arrowHead(Point from, Point to, double length, double angle) 
 
 LoopShape selfLoopShape(const DiagramView& v, const State& s, bool right) {
     const int u = v.unit;
+    const double X = s.x, Y = s.y;
     LoopShape loop;
     if (!right) {
-        loop.box = {px(v, s.x - 3.5), py(v, s.y - 1.2), px(v, s.x - 1), py(v, s.y + 1.2)};
-        loop.arcStart = {px(v, s.x - 1.4), py(v, s.y - 1)};
-        loop.arcEnd = {px(v, s.x - 1.4), py(v, s.y + 1)};
-        const Point tip{px(v, s.x - 1.5), py(v, s.y - 1)};
+        loop.box = {px(v, X - 3.5), py(v, Y - 1.2), px(v, X - 1), py(v, Y + 1.2)};
+        loop.arcStart = {px(v, X - 1.4), py(v, Y - 1)};
+        loop.arcEnd = {px(v, X - 1.4), py(v, Y + 1)};
+        const Point tip{px(v, X - 1.5), py(v, Y - 1)};
         loop.arrow = {tip, {tip.x - u, tip.y + u / 3}, {tip.x - u, tip.y - u / 2}};
     } else {
-        loop.box = {px(v, s.x + 1), py(v, s.y - 1.2), px(v, s.x + 3.5), py(v, s.y + 1.2)};
-        loop.arcStart = {px(v, s.x + 1.4), py(v, s.y + 1)};
-        loop.arcEnd = {px(v, s.x + 1.4), py(v, s.y - 1)};
-        const Point tip{px(v, s.x + 1.5), py(v, s.y - 1)};
+        loop.box = {px(v, X + 1), py(v, Y - 1.2), px(v, X + 3.5), py(v, Y + 1.2)};
+        loop.arcStart = {px(v, X + 1.4), py(v, Y + 1)};
+        loop.arcEnd = {px(v, X + 1.4), py(v, Y - 1)};
+        const Point tip{px(v, X + 1.5), py(v, Y - 1)};
         loop.arrow = {tip, {tip.x + u, tip.y + u / 3}, {tip.x + u, tip.y - u / 2}};
     }
     return loop;
@@ -159,9 +185,9 @@ GridBox linkTextBox(const Machine& m, LinkRef ref) {
     const State& s = m.states[static_cast<std::size_t>(ref.state)];
     const Link& l = m.link(ref);
     GridBox b;
-    b.left = s.x + l.textX;
-    b.top = s.y + l.textY;
-    b.right = b.left + textLength(m, l);
+    b.left = boundedGrid(static_cast<long long>(s.x) + l.textX);
+    b.top = boundedGrid(static_cast<long long>(s.y) + l.textY);
+    b.right = b.left + textLength(l);
     b.bottom = b.top + (m.moore ? 2 : 4);
     return b;
 }
@@ -182,35 +208,36 @@ void drawDiagram(Canvas& c, const Machine& m, const DiagramView& v) {
     const int u = v.unit;
     for (int si = 0; si < m.stateCount(); ++si) {
         const State& s = m.states[static_cast<std::size_t>(si)];
+        const double X = s.x, Y = s.y;
         c.setPen({colors::Red, 1});
         c.setBrush({colors::White, true});
         const Rect e = stateEllipse(v, s);
         c.ellipse(e);
         if (s.kind == kStartState) {
-            c.polyline({{px(v, s.x - 2.5), py(v, s.y - 0.75)},
-                        {px(v, s.x - 2), py(v, s.y)},
-                        {px(v, s.x - 2.5), py(v, s.y + 0.75)}});
+            c.polyline({{px(v, X - 2.5), py(v, Y - 0.75)},
+                        {px(v, X - 2), py(v, Y)},
+                        {px(v, X - 2.5), py(v, Y + 0.75)}});
         } else if (s.kind == kFinalState) {
             const int inset = v.fontSize / 4;
             c.ellipse({e.left + inset, e.top + inset, e.right - inset, e.bottom - inset});
         }
         c.setFont(textFont(v, colors::Maroon, s.nameSymbol));
-        c.text({px(v, s.x) - c.textWidth(s.name) / 2, py(v, s.y - 1)}, s.name);
+        c.text({px(v, X) - c.textWidth(s.name) / 2, py(v, Y - 1)}, s.name);
         if (m.moore) {
             c.setFont(textFont(v, colors::Black, s.outputSymbol));
-            c.text({px(v, s.x + s.outputX) + 1 - c.textWidth(s.output) / 2, py(v, s.y + s.outputY - 0.3)},
+            c.text({px(v, X + s.outputX) + 1 - c.textWidth(s.output) / 2, py(v, Y + s.outputY - 0.3)},
                    s.output);
         }
         for (int li = 0; li < static_cast<int>(s.links.size()); ++li) {
             const Link& l = s.links[static_cast<std::size_t>(li)];
-            const Point t{px(v, s.x + l.textX), py(v, s.y + l.textY)};
+            const Point t{px(v, X + l.textX), py(v, Y + l.textY)};
             c.setFont(textFont(v, colors::Navy, l.inputSymbol));
             c.text(t, l.input);
             if (!m.moore && !l.output.empty()) {
                 c.setFont(textFont(v, colors::Navy, l.outputSymbol));
                 c.text({t.x, t.y + 2 * u}, l.output);
                 c.setPen({colors::Red, 1});
-                c.line({t.x, t.y + 2 * u - 1}, {t.x + textLength(m, l) * u, t.y + 2 * u - 1});
+                c.line({t.x, t.y + 2 * u - 1}, {t.x + textLength(l) * u, t.y + 2 * u - 1});
             }
             c.setPen({colors::Navy, 1});
             drawLinkShape(c, m, v, {si, li}, colors::Navy, u, 0.3);
@@ -282,12 +309,19 @@ void drawDiagramWindow(Canvas& c, const FsmDocument& doc, const DiagramEditor& e
 }
 
 PictureSize diagramPictureSize(const Machine& m, int unit) {
-    int b = 0, c = 0;
+    long long b = 0, c = 0;
     for (const auto& s : m.states) {
-        b = std::max({b, s.x, s.x + s.outputX});
-        c = std::max({c, s.y - 5, s.y - 5 + s.outputY});
+        const long long x = s.x, y = s.y;
+        b = std::max({b, x, x + s.outputX});
+        c = std::max({c, y - 5, y - 5 + s.outputY});
     }
-    return {(b + 4) * unit + 50, (c + 4) * unit + 50};
+    // A far-off state (only a hand-made file has one) must not ask for a picture beyond memory;
+    // the picture is then cut at its right or bottom edge.
+    const long long u = std::max(unit, 1);
+    auto side = [u](long long n) {
+        return static_cast<int>(std::min<long long>((n + 4) * u + 50, kMaxPictureSide));
+    };
+    return {side(std::min<long long>(b, kPixelLimit)), side(std::min<long long>(c, kPixelLimit))};
 }
 
 void drawDiagramPicture(Canvas& canvas, const Machine& m, int fontSize) {

@@ -15,6 +15,11 @@ class DiagramEditor;
 inline constexpr int kDiagramTop = 50;       // pixel y of grid row 0 (below the tool bar)
 inline constexpr int kToolBarHeight = 55;    // the tool bar panel of the diagram window
 inline constexpr int kDefaultFontSize = 14;  // the "&Normal" scale
+// Pixel and grid coordinates are kept within +-kPixelLimit, so that positions read from a file,
+// which may be anything a 32-bit field holds, never overflow when added up.
+inline constexpr int kPixelLimit = 1 << 28;
+// The copy and print picture is at most this many pixels wide and high.
+inline constexpr int kMaxPictureSide = 8000;
 
 // How the diagram lies in the window: the grid unit u in pixels and the scroll positions.
 struct DiagramView {

@@ -3,6 +3,7 @@
 #include "orbanel/model/fsm_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -18,9 +19,27 @@ double angleBetween(double a, double b) {
     return d > std::numbers::pi ? 2 * std::numbers::pi - d : d;
 }
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
-bool near10(Point a, Point b) { return std::abs(a.x - b.x) <= 10 && std::abs(a.y - b.y) <= 10; }
+bool near10(Point a, Point b) {
+    return std::abs(a.x - b.x) <= 10 && std::abs(a.y - b.y) <= 10;
+}
+
+// Grid arithmetic on positions read from a file is done in 64 bits and stored back saturated.
+int saturate(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+long long gap(int a, long long b) {
+    return std::llabs(static_cast<long long>(a) - b);
+}
+
+// Half the distance from one state to another in columns and rows.
+void halfWay(Link& l, const State& from, const State& to) {
+    l.textX = saturate((static_cast<long long>(to.x) - from.x) / 2);
+    l.textY = saturate((static_cast<long long>(to.y) - from.y) / 2);
+}
 
 EditOutcome beep() {
     EditOutcome o;
@@ -36,9 +55,13 @@ EditOutcome repaint() {
 
 }  // namespace
 
-std::string validateStateValues(const StateValues& v) { return v.name.empty() ? kNoStateInfo : ""; }
+std::string validateStateValues(const StateValues& v) {
+    return v.name.empty() ? kNoStateInfo : "";
+}
 
-std::string validateLinkValues(const LinkValues& v) { return v.input.empty() ? kNoLinkInfo : ""; }
+std::string validateLinkValues(const LinkValues& v) {
+    return v.input.empty() ? kNoLinkInfo : "";
+}
 
 void DiagramEditor::sync() {
     if (revision_ == doc_.revision()) return;
@@ -60,7 +83,9 @@ void DiagramEditor::clearSelection() {
     overTarget_ = 0;
 }
 
-int DiagramEditor::gridCol(Point p) const { return p.x / std::max(view_.unit, 1) + view_.scrollX; }
+int DiagramEditor::gridCol(Point p) const {
+    return p.x / std::max(view_.unit, 1) + view_.scrollX;
+}
 
 int DiagramEditor::gridRow(Point p) const {
     return (p.y - kDiagramTop) / std::max(view_.unit, 1) + view_.scrollY;
@@ -70,7 +95,7 @@ int DiagramEditor::stateNear(int col, int row, int reach) const {
     const Machine& m = doc_.machine();
     for (int i = 0; i < m.stateCount(); ++i) {
         const State& s = m.states[static_cast<std::size_t>(i)];
-        if (std::abs(s.x - col) <= reach && std::abs(s.y - row) <= reach) return i;
+        if (gap(s.x, col) <= reach && gap(s.y, row) <= reach) return i;
     }
     return -1;
 }
@@ -144,8 +169,8 @@ EditOutcome DiagramEditor::selectAt(Point p) {
             const Link& l = m.link(ref);
             bool hit = linkTextBox(m, ref).contains(col, row);
             if (!hit && l.target == si) {
-                const int hx = l.endOffset > 0 ? s.x + 2 : s.x - 2;
-                hit = std::abs(col - hx) <= 2 && std::abs(row - (s.y - 1)) <= 2;
+                const long long hx = l.endOffset > 0 ? s.x + 2LL : s.x - 2LL;
+                hit = gap(col, hx) <= 2 && gap(row, s.y - 1LL) <= 2;
             } else if (!hit) {
                 const Point a = linkStartPoint(view_, m, ref);
                 const Point b = linkEndPoint(view_, m, ref);
@@ -159,13 +184,15 @@ EditOutcome DiagramEditor::selectAt(Point p) {
                 return repaint();
             }
         }
-        if (std::abs(s.x - col) < 3 && std::abs(s.y - row) < 2) {
+        if (gap(s.x, col) < 3 && gap(s.y, row) < 2) {
             selState_ = si;
             mode_ = DragMode::StateSelected;
             return repaint();
         }
     }
-    return repaint();
+    EditOutcome o = repaint();  // a click on nothing
+    o.beep = true;
+    return o;
 }
 
 EditOutcome DiagramEditor::linkDown(Point p) {
@@ -193,10 +220,10 @@ EditOutcome DiagramEditor::moveDown(Point p) {
             const LinkRef ref{si, li};
             const Link& l = m.link(ref);
             if (l.target == si) {
-                const int hx = l.endOffset > 0 ? s.x + 2 : s.x - 2;
-                if (std::abs(col - hx) <= 1 && std::abs(row - s.y) <= 1) {
+                const long long hx = l.endOffset > 0 ? s.x + 2LL : s.x - 2LL;
+                if (gap(col, hx) <= 1 && gap(row, s.y) <= 1) {
                     dragLink_ = ref;
-                    anchor_ = gridToPixel(view_, hx, s.y);
+                    anchor_ = gridToPixel(view_, static_cast<double>(hx), s.y);
                     mode_ = DragMode::MovingLinkEnd;
                     return repaint();
                 }
@@ -228,13 +255,14 @@ EditOutcome DiagramEditor::moveDown(Point p) {
                 return repaint();
             }
         }
-        if (m.moore && !s.output.empty() && std::abs(col - (s.x + s.outputX)) <= 1 &&
-            (row == s.y + s.outputY || row == s.y + s.outputY + 1)) {
+        const long long labelRow = static_cast<long long>(s.y) + s.outputY;
+        if (m.moore && !s.output.empty() && gap(col, static_cast<long long>(s.x) + s.outputX) <= 1 &&
+            (row == labelRow || row == labelRow + 1)) {
             dragState_ = si;
             mode_ = DragMode::MovingLabel;
             return repaint();
         }
-        if (std::abs(col - s.x) <= 1 && std::abs(row - s.y) <= 1) {
+        if (gap(col, s.x) <= 1 && gap(row, s.y) <= 1) {
             dragState_ = si;
             mode_ = DragMode::MovingState;
             return repaint();
@@ -288,7 +316,10 @@ EditOutcome DiagramEditor::mouseUp(Point p) {
                 return o;
             }
             pending_ = Pending::NewLink;
+            // Dropping a link on a state marks the machine modified before its dialog opens.
+            doc_.markModified();
             EditOutcome o = repaint();
+            o.machineChanged = true;
             o.dialog = DialogRequest::LinkConditions;
             o.showOutput = !doc_.machine().moore;
             return o;
@@ -314,10 +345,8 @@ EditOutcome DiagramEditor::moveUp(Point p) {
     const int col = gridCol(p), row = gridRow(p);
     auto resetText = [](Machine& mm, LinkRef ref) {
         Link& l = mm.link(ref);
-        const State& src = mm.states[static_cast<std::size_t>(ref.state)];
-        const State& dst = mm.states[static_cast<std::size_t>(l.target)];
-        l.textX = (dst.x - src.x) / 2;
-        l.textY = (dst.y - src.y) / 2;
+        halfWay(l, mm.states[static_cast<std::size_t>(ref.state)],
+                mm.states[static_cast<std::size_t>(l.target)]);
     };
     switch (mode_) {
         case DragMode::MovingLinkEnd: {
@@ -346,17 +375,19 @@ EditOutcome DiagramEditor::moveUp(Point p) {
         case DragMode::MovingLinkText: {
             if (!m.hasLink(dragLink_)) return {};
             takeSnapshot();
+            // Moved by the distance dragged, in whole units.
+            const int u = std::max(view_.unit, 1);
             Link& l = doc_.editMachine().link(dragLink_);
-            l.textX += col - gridCol(downPoint_);
-            l.textY += row - gridRow(downPoint_);
+            l.textX = saturate(static_cast<long long>(l.textX) + (p.x - downPoint_.x) / u);
+            l.textY = saturate(static_cast<long long>(l.textY) + (p.y - downPoint_.y) / u);
             break;
         }
         case DragMode::MovingLabel: {
             if (!m.hasState(dragState_)) return {};
             takeSnapshot();
             State& s = doc_.editMachine().states[static_cast<std::size_t>(dragState_)];
-            s.outputX = col - s.x;
-            s.outputY = row - s.y;
+            s.outputX = saturate(static_cast<long long>(col) - s.x);
+            s.outputY = saturate(static_cast<long long>(row) - s.y);
             break;
         }
         case DragMode::MovingState: {
@@ -454,7 +485,7 @@ EditOutcome DiagramEditor::acceptLink(const LinkValues& values) {
         l.endOffset = endSpot_.offset;
         l.endSide = endSpot_.side;
         l.target = targetState_;
-        const int u = view_.unit;
+        const int u = std::max(view_.unit, 1);
         l.textX = (endSpot_.point.x - startSpot_.point.x) / 2 / u;
         l.textY = (endSpot_.point.y - startSpot_.point.y) / 2 / u;
         if (l.target == dragState_) {
@@ -523,11 +554,7 @@ EditOutcome DiagramEditor::resetLinkTextPositions() {
     undoEnabled_ = true;
     Machine& m = doc_.editMachine();
     for (auto& s : m.states) {
-        for (auto& l : s.links) {
-            const State& t = m.states[static_cast<std::size_t>(l.target)];
-            l.textX = (t.x - s.x) / 2;
-            l.textY = (t.y - s.y) / 2;
-        }
+        for (auto& l : s.links) halfWay(l, s, m.states[static_cast<std::size_t>(l.target)]);
     }
     return changed();
 }

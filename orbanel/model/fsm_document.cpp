@@ -79,9 +79,11 @@ FsmRun::StartResult FsmDocument::startRun() {
     if (machine_.empty()) return {};
     check_ = {};
     auto r = run_.start(machine_, string_);
-    // A failed check leaves its clashes on the diagram; a passed one gives way to the run.
-    if (!r.check.ok) {
+    // A failed check leaves its clashes on the diagram; a passed one gives way to the run, or
+    // stays as "Initial Check Okay" when the run is refused for want of an input string.
+    if (!r.shown) {
         check_.shown = true;
+        check_.okay = r.check.ok;
         check_.clashes = r.check.clashes;
     }
     return r;

@@ -83,6 +83,7 @@ private:
     // Every edit goes through here: stops a shown run, clears the check highlights, sets
     // modified. Returns true when a shown run was stopped.
     bool noteEdited();
+    void markModified() { modified_ = true; }
     Machine& editMachine() { return machine_; }
     void replaceMachine(Machine m);
 

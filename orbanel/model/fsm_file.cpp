@@ -4,22 +4,29 @@
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 
 namespace orbanel {
 
 namespace {
 
-// A number right-aligned in 5 characters. One that needs the whole field or more gets a
-// leading space, so that it never runs into the number before it and the line reads back.
-std::string field5(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%5d", v);
-    std::string s = buf;
-    if (s.size() >= 5 && s[0] != ' ') s.insert(s.begin(), ' ');
-    return s;
+// Numbers right-aligned in 5 characters each. A number that fills its field or more gets a
+// space before it when a number precedes it on the line, so that the two never run together
+// and the line reads back.
+std::string fields5(std::initializer_list<int> values) {
+    std::string line;
+    for (int v : values) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%5d", v);
+        if (!line.empty() && buf[0] != ' ') line += ' ';
+        line += buf;
+    }
+    return line;
 }
 
-const char* flag(bool b) { return b ? "1" : "0"; }
+const char* flag(bool b) {
+    return b ? "1" : "0";
+}
 
 // Reads the file the way its writer laid it out: lines, and integers separated by blanks or
 // line ends. Any malformed number fails.
@@ -45,7 +52,10 @@ public:
         if (start == end) return false;
         const char* first = b_.data() + start;
         const char* last = b_.data() + end;
-        if (*first == '+') ++first;
+        if (*first == '+') {
+            ++first;
+            if (first == last || *first == '-') return false;  // "+" alone or "+-5"
+        }
         const auto r = std::from_chars(first, last, v);
         if (r.ec != std::errc() || r.ptr != last) return false;
         pos_ = end;
@@ -151,7 +161,7 @@ std::string writeFsmText(const Machine& m) {
         lines.emplace_back(flag(s.nameSymbol));
         lines.emplace_back(flag(s.outputSymbol));
         lines.push_back(std::to_string(s.kind));
-        lines.push_back(field5(s.outputX) + field5(s.outputY) + field5(s.x) + field5(s.y));
+        lines.push_back(fields5({s.outputX, s.outputY, s.x, s.y}));
     }
     for (const auto& s : m.states) {
         lines.push_back(std::to_string(s.links.size()));
@@ -160,8 +170,7 @@ std::string writeFsmText(const Machine& m) {
             lines.push_back(l.output);
             lines.emplace_back(flag(l.inputSymbol));
             lines.emplace_back(flag(l.outputSymbol));
-            lines.push_back(field5(l.startOffset) + field5(l.startSide) + field5(l.endOffset) +
-                            field5(l.endSide) + field5(l.textX) + field5(l.textY));
+            lines.push_back(fields5({l.startOffset, l.startSide, l.endOffset, l.endSide, l.textX, l.textY}));
             lines.push_back(std::to_string(Machine::stateNumber(l.target)));
         }
     }

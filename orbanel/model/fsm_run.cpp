@@ -131,7 +131,8 @@ void drawRunRows(corvessa::Canvas& canvas, const FsmRun& run, int w) {
     canvas.fillRect({65, 42, 495, 63}, corvessa::colors::White);
     const auto& input = run.input();
     const int last = static_cast<int>(input.size()) - 1;
-    for (int k = 0; k < kRunColumns && run.scroll() + k <= last; ++k) {
+    // The row shows symbols scroll .. scroll + 11: one beyond the marker's last column.
+    for (int k = 0; k <= kRunColumns && run.scroll() + k <= last; ++k) {
         const auto& s = input[static_cast<std::size_t>(run.scroll() + k)];
         cellText(canvas, {(4 * k + 7) * w, 9}, s.text, s.symbol());
     }

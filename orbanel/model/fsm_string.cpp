@@ -51,7 +51,9 @@ void FsmString::moveCursor(int to) {
     cursor_ = std::clamp(to, 0, kStringEntries - 1);
     newEntry_ = true;
     if (cursor_ >= firstShown_ + kShownEntries) firstShown_ += 10;
-    if (cursor_ < firstShown_ && firstShown_ >= 10) firstShown_ -= 10;
+    // A long step back (Delete can bring the cursor back many rows) drops the rows as often as
+    // needed to keep the cursor in view.
+    while (cursor_ < firstShown_ && firstShown_ >= 10) firstShown_ -= 10;
 }
 
 void FsmString::key(StringKey k) {
@@ -88,8 +90,8 @@ void FsmString::key(StringKey k) {
 }
 
 bool FsmString::clickAt(int x, int y, const StringGridMetrics& m) {
-    if (x < 5 || y < 5 || m.w <= 0 || m.h <= 0) return false;
-    const int col = ((x - 5) / 5) / m.w;
+    if (x < 0 || y < 0 || m.w <= 0 || m.h <= 0) return false;
+    const int col = ((x - 5) / 5) / m.w;  // truncated: the frame's left and top edges count as cell 0
     const int row = ((y - 5) / 4) / m.h;
     if (col > 9 || row > 4) return false;
     const int index = firstShown_ + row * 10 + col;

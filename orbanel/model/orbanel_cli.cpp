@@ -89,7 +89,9 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     FsmRun run;
     const auto start = run.start(m, string);
     std::vector<Message> messages = start.messages;
-    while (run.shown() && !run.finished()) {
+    // Every press takes one symbol or ends the run; the bound only guards against a press that
+    // could not act.
+    for (int press = 0; run.shown() && !run.finished() && press <= kStringEntries; ++press) {
         if (auto msg = run.step(m)) messages.push_back(*msg);
     }
     for (const auto& cell : run.allOutputs()) out << "output " << cp1252ToUtf8(cell.text) << "\n";

@@ -2,6 +2,8 @@
 
 #include "orbanel/model/diagram_drawing.h"
 
+#include <algorithm>
+
 namespace orbanel {
 
 using corvessa::Canvas;
@@ -98,9 +100,16 @@ std::vector<TableRow> stateTableRows(const Machine& m) {
 }
 
 std::string stateTableText(const Machine& m) {
+    // A tab inside a text (possible in a hand-made file) is written as a space, so that every
+    // line keeps exactly four fields.
+    auto field = [](std::string t) {
+        std::replace(t.begin(), t.end(), '\t', ' ');
+        return t;
+    };
     std::string out;
     for (const TableRow& r : stateTableRows(m))
-        out += r.present.text + '\t' + r.input.text + '\t' + r.next.text + '\t' + r.output.text + '\n';
+        out += field(r.present.text) + '\t' + field(r.input.text) + '\t' + field(r.next.text) + '\t' +
+               field(r.output.text) + '\n';
     return out;
 }
 

@@ -355,3 +355,69 @@ TEST_F(EditorTest, AFailedSaveKeepsTheMachineModified) {
 
 }  // namespace
 }  // namespace orbanel
+
+namespace orbanel {
+namespace {
+
+TEST_F(EditorTest, SelectingNothingBeeps) {
+    place("A", 10, 8);
+    editor.setTool(Tool::Select);
+    EXPECT_FALSE(editor.mouseDown(at(10, 8)).beep);
+    const EditOutcome o = editor.mouseDown(at(30, 30));
+    EXPECT_TRUE(o.beep);
+    EXPECT_FALSE(editor.canDelete());
+}
+
+TEST_F(EditorTest, AMooreLinkTextBoxCoversTheLongerText) {
+    // A Moore machine's link may hold an output (read from a file); the box spans the longer text.
+    place("A", 10, 8);
+    place("B", 20, 8);
+    editor.setTool(Tool::AddLink);
+    editor.mouseDown({105, 145});
+    editor.mouseUp({205, 135});
+    editor.acceptLink({"1", "wide", false, false});
+    EXPECT_EQ(linkTextBox(m(), {0, 0}).right, 15 + 4);
+    editor.setTool(Tool::Select);
+    editor.mouseDown(at(18, 8));
+    EXPECT_EQ(editor.selectedLink(), (LinkRef{0, 0}));
+}
+
+TEST_F(EditorTest, LinkTextMovesByTheDistanceDraggedInWholeUnits) {
+    place("A", 10, 8);
+    place("B", 20, 8);
+    link({105, 145}, {205, 135}, "1");  // text at (15, 8)
+    editor.setTool(Tool::Move);
+    struct Case {
+        Point down, up;
+        int dx, dy;
+    };
+    // 2 pixels across a grid line is no unit; 29 pixels are 2 units; -11 pixels are -1.
+    for (const Case& c : {Case{{169, 145}, {171, 145}, 0, 0}, Case{{161, 145}, {190, 145}, 2, 0},
+                          Case{{171, 145}, {171, 134}, 0, -1}}) {
+        const Link before = m().states[0].links[0];
+        editor.mouseDown(c.down);
+        ASSERT_EQ(editor.dragMode(), DragMode::MovingLinkText) << c.down.x;
+        editor.mouseUp(c.up);
+        EXPECT_EQ(m().states[0].links[0].textX, before.textX + c.dx);
+        EXPECT_EQ(m().states[0].links[0].textY, before.textY + c.dy);
+    }
+}
+
+TEST_F(EditorTest, DroppingALinkOnAStateMarksTheMachineModified) {
+    place("A", 10, 8);
+    place("B", 20, 8);
+    testing::TempDir dir;
+    ASSERT_EQ(doc.saveAs(dir.file("a.FSM")), "");
+    ASSERT_FALSE(doc.modified());
+    editor.setTool(Tool::AddLink);
+    editor.mouseDown({105, 145});
+    const EditOutcome o = editor.mouseUp({205, 135});
+    ASSERT_EQ(o.dialog, DialogRequest::LinkConditions);
+    EXPECT_TRUE(doc.modified());
+    editor.cancelDialog();
+    EXPECT_TRUE(doc.modified());
+    EXPECT_TRUE(m().states[0].links.empty());
+}
+
+}  // namespace
+}  // namespace orbanel

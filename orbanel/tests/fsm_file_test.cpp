@@ -62,6 +62,21 @@ TEST(FsmFile, WideValuesStaySeparatedAndReadBack) {
     EXPECT_EQ(r.machine, m);
 }
 
+TEST(FsmFile, AWideFirstValueOfALineIsWrittenAsItStands) {
+    // Nothing precedes it, so the line keeps the plain right-aligned layout.
+    Machine m;
+    State s = makeState("A", 10, 8);
+    s.outputX = -1234;
+    m.appendState(s);
+    Link l = makeLink("i", 0);
+    l.startOffset = 12345;
+    m.appendLink(0, l);
+    const std::string text = writeFsmText(m);
+    EXPECT_NE(text.find("\r\n-1234   -3   10    8\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n12345    1    0    1    0    0\r\n"), std::string::npos) << text;
+    EXPECT_EQ(readFsmText(text, "w").machine, m);
+}
+
 struct ReadCase {
     const char* name;
     std::string text;
@@ -234,6 +249,15 @@ TEST(FsmDocument, StringCheckAndRunAcrossDocumentCommands) {
     EXPECT_EQ(doc.run().currentState(), 1);
     doc.close();
     EXPECT_FALSE(doc.run().shown());
+
+    // A run refused for want of a string has passed its check, which said so on the diagram.
+    ASSERT_EQ(doc.openFile(path), "");
+    doc.fsmString().setSymbols({{"1", '0'}});
+    const auto refused = doc.startRun();
+    EXPECT_FALSE(refused.shown);
+    EXPECT_TRUE(doc.checkDisplay().shown);
+    EXPECT_TRUE(doc.checkDisplay().okay);
+    doc.close();
     EXPECT_EQ(doc.fsmString().lastIndex(), -1);
     EXPECT_FALSE(doc.modified());
     EXPECT_EQ(doc.fileName(), "");

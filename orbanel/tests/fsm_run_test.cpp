@@ -200,6 +200,33 @@ TEST(FsmRun, OldestCellDropsAndTheRestShiftTogetherWithFlags) {
     EXPECT_EQ(run.allOutputs().size(), 12u);
 }
 
+TEST(FsmRun, InputRowShowsTwelveSymbolsFromTheScroll) {
+    // Symbols scroll .. scroll + 11 (not beyond the last): one more than the marker's columns.
+    Machine m;
+    m.appendState(makeState("A", 5, 5, kStartState, "a"));
+    m.appendLink(0, makeLink("t", 0));
+    FsmRun run;
+    run.start(m, stringOf(std::vector<std::string>(20, "t")));
+    for (int i = 0; i < 12; ++i) run.step(m);
+    ASSERT_EQ(run.scroll(), 2);
+    corvessa::RecordingCanvas c;
+    drawRunRows(c, run, 8);
+    std::vector<int> inputXs;
+    for (const auto& op : c.ofKind(corvessa::DrawOp::Kind::Text))
+        if (op.points[0].y == 9) inputXs.push_back(op.points[0].x);
+    ASSERT_EQ(inputXs.size(), 12u);
+    EXPECT_EQ(inputXs.back(), (4 * 11 + 7) * 8);
+
+    // A short string shows up to its last symbol only.
+    FsmRun shortRun;
+    shortRun.start(m, stringOf({"t", "t", "t"}));
+    corvessa::RecordingCanvas c2;
+    drawRunRows(c2, shortRun, 8);
+    int shown = 0;
+    for (const auto& op : c2.ofKind(corvessa::DrawOp::Kind::Text)) shown += op.points[0].y == 9;
+    EXPECT_EQ(shown, 3);
+}
+
 TEST(FsmRun, RunRowsDrawing) {
     const Machine m = parityMachine(true);
     FsmRun run;

@@ -77,6 +77,24 @@ TEST(FsmString, DeleteShrinksTheStringPastEmptyEntries) {
     EXPECT_EQ(s.cursor(), 1);
 }
 
+TEST(FsmString, DeleteNeverLeavesTheCursorOutOfView) {
+    // 61 symbols with an empty middle: deleting the last one brings the cursor back to entry 1,
+    // and the shown rows follow it however far back that is.
+    std::vector<StringSymbol> list(61);
+    list[0] = {"a", '0'};
+    list[60] = {"z", '0'};
+    FsmString s;
+    s.setSymbols(list);
+    s.openDialog();
+    for (int i = 0; i < 6; ++i) s.key(StringKey::Down);
+    ASSERT_EQ(s.cursor(), 60);
+    ASSERT_EQ(s.firstShown(), 20);
+    s.key(StringKey::Delete);
+    EXPECT_EQ(s.lastIndex(), 0);
+    EXPECT_EQ(s.cursor(), 1);
+    EXPECT_EQ(s.firstShown(), 0);
+}
+
 TEST(FsmString, ClickPickerAndClearAll) {
     FsmString s;
     s.setSymbols({{"a", '0'}, {"b", '0'}, {"c", '0'}});
@@ -86,6 +104,9 @@ TEST(FsmString, ClickPickerAndClearAll) {
     EXPECT_FALSE(s.clickAt(5 + 5 * 10 * 3 + 3, 8, m));  // beyond the last index
     EXPECT_FALSE(s.clickAt(8, 5 + 4 * 10 + 3, m));
     EXPECT_EQ(s.cursor(), 2);
+    EXPECT_TRUE(s.clickAt(2, 3, m));  // the frame's edge: ((2 - 5) div 5) div w is column 0
+    EXPECT_EQ(s.cursor(), 0);
+    EXPECT_TRUE(s.clickAt(5 + 5 * 10 * 2 + 3, 5 + 4 * 10 * 0 + 3, m));
     s.addPickedChar(0xE1, true);
     EXPECT_EQ(s.symbol(2).text, "\xE1");
     EXPECT_TRUE(s.cursorSymbol());

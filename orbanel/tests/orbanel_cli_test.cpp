@@ -36,6 +36,19 @@ TEST_F(CliTest, Table) {
     EXPECT_EQ(r.out, "S0\t0\tS0\te\n\t1\tS1\to\nS1\t0\tS1\to\n\t1\tS0\te\n");
 }
 
+TEST_F(CliTest, MooreTableKeepsEmptyFieldsAndTrailingTabs) {
+    Machine m = testing::parityMachine(true);
+    m.appendState(testing::makeState("Z", 30, 8, kNormalState, "z"));  // no links: one row
+    m.appendState(testing::makeState("Q", 40, 8));                     // no links, no output
+    const CliRun r = cli({"table", machine(m)});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "S0\t0\tS0\tE\n\t1\tS1\t\nS1\t0\tS1\tO\n\t1\tS0\t\nZ\t\t\tz\nQ\t\t\t\n");
+
+    Machine tabbed;
+    tabbed.appendState(testing::makeState("a\tb", 10, 8, kStartState, "\t"));
+    EXPECT_EQ(cli({"table", machine(tabbed, "t.FSM")}).out, "a b\t\t\t \n");
+}
+
 TEST_F(CliTest, UnreadableFilesAndUsage) {
     const std::string bad = dir.write("bad.FSM", "nothing\r\n");
     CliRun r = cli({"table", bad});
