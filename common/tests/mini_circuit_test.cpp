@@ -183,6 +183,11 @@ TEST(MiniCircuit, ThreeTermsFeedTheOrGateWithTheMiddleOneStraightIn) {
     const Drawn n = draw(MiniHost::Workspace, MiniForm::NandNand,
                          circuit({term({1, 1, 2, 2}), term({2, 0, 1, 2}), term({0, 2, 0, 1})}));
     EXPECT_TRUE(hasText(n.canvas, "\x95", {46, 30}));
+    // Each term's own overbar, 3 pixels up, from its first letter to its last letter + 7.
+    EXPECT_TRUE(n.canvas.hasLine({24, 27}, {39, 27}));
+    EXPECT_TRUE(n.canvas.hasLine({88, 27}, {111, 27}));
+    EXPECT_EQ(penOfLine(n.canvas, {24, 27}, {39, 27}).color, colors::Red);
+    EXPECT_EQ(penOfLine(n.canvas, {24, 27}, {39, 27}).width, 2);
     EXPECT_TRUE(n.canvas.hasLine({24, 24}, {111, 24}));  // over the whole right-hand side
 }
 

@@ -90,6 +90,12 @@ EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int sc
             depth = std::max(0, depth - 1);
             continue;
         }
+        if (left >= kEquationPictureWidth) {
+            // Beyond the picture's right edge nothing shows: only the cells are counted, so that a
+            // very long text (say, from a file) costs no drawing.
+            ++c;
+            continue;
+        }
         canvas.setFont(textFont);
         if (ch == ' ') {
         } else if (ch == '+') {
@@ -129,7 +135,9 @@ EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int sc
         d.check = checkEquation(doc.text, doc.names);
         if (!d.check.ok()) {
             canvas.setFont(Font{"Times New Roman", size, false, false, false, colors::Red});
-            canvas.text({(d.check.stopCell + 2) * cw, top + lh / 2}, "^");
+            // The caret points up at the character from the bottom quarter of the text line.
+            const int caretX = (d.check.stopCell + 2) * cw;
+            if (caretX < kEquationPictureWidth) canvas.text({caretX, top + 3 * lh / 4}, "^");
             canvas.setFont(Font{"Times New Roman", 14, false, false, false, colors::Red});
             canvas.text({2 * cw, 3 * lh + 10}, d.check.message);
         }

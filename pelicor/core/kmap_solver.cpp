@@ -33,6 +33,7 @@ std::array<int, 16> kmapRowValues(const std::string& values, int n) {
 }
 
 bool kmapPrimeCovers(const KMapPrime& prime, int row, int n) {
+    n = std::clamp(n, 0, 4);  // a prime holds four literals
     for (int i = 0; i < n; ++i) {
         const int literal = prime.literals[static_cast<std::size_t>(i)];
         const int bit = (row >> (n - 1 - i)) & 1;

@@ -111,7 +111,9 @@ TEST(EquationDrawing, ErrorMessageAndCaret) {
     EXPECT_EQ(d.check.error, 2);
     const DrawOp* caret = c.findText("^");
     ASSERT_NE(caret, nullptr);
-    EXPECT_EQ(caret->points[0], (Point{56, 72}));  // under cell 2, at the bottom of the line
+    // Under cell 2, in the bottom quarter of the text line, so that it points at the character
+    // from below instead of covering it.
+    EXPECT_EQ(caret->points[0], (Point{56, 58 + 3 * 29 / 4}));
     EXPECT_EQ(caret->font.color, colors::Red);
     const DrawOp* message = c.findText("Two characters without middle Operator <AB>");
     ASSERT_NE(message, nullptr);
@@ -131,6 +133,37 @@ TEST(EquationDrawing, LongTextScrollsOverTheWholePicture) {
     RecordingCanvas c;
     EXPECT_EQ(draw(c, std::string(70, ' ')).scrollRange, 1024);  // (71 + 2) x 14 >= 1000
     EXPECT_EQ(draw(c, std::string(68, ' ')).scrollRange, 71 * 14 + 24);
+}
+
+TEST(EquationDrawing, CaretStaysUnderTheTextAtEveryScale) {
+    for (int scale = 1; scale <= 3; ++scale) {
+        RecordingCanvas c;
+        const EquationDrawing d = draw(c, "A+B C", scale);
+        const DrawOp* caret = c.findText("^");
+        ASSERT_NE(caret, nullptr);
+        const int top = 2 * d.lineHeight;
+        EXPECT_GE(caret->points[0].y, top + 3 * d.lineHeight / 4) << scale;
+        EXPECT_LT(caret->points[0].y, top + d.lineHeight) << scale;
+        EXPECT_EQ(caret->points[0].x, (5 + 2) * d.cellWidth) << scale;  // C in cell 5
+    }
+}
+
+TEST(EquationDrawing, AVeryLongTextWritesOnlyTheCellsInThePicture) {
+    // A long text read from a file must not cost one text call per character far beyond the
+    // picture's right edge; the measures still count every cell.
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "A+";
+    text += "B";
+    RecordingCanvas c;
+    const EquationDrawing d = draw(c, text, 3);
+    EXPECT_EQ(d.displayWidth, 100001 + 1 + 2);
+    EXPECT_EQ(d.scrollRange, 1024);
+    const auto texts = c.ofKind(DrawOp::Kind::Text);
+    EXPECT_LT(texts.size(), 1024u / 9 + 4);
+    for (const auto& op : texts) EXPECT_LT(op.points[0].x, kEquationPictureWidth);
+    // The error caret beyond the picture is not written either; the message is.
+    EXPECT_EQ(d.check.error, kErrorTooManyTokens);
+    EXPECT_NE(c.findText(kTooManyTokensMessage), nullptr);
 }
 
 TEST(EquationDrawing, TooManyInversionBarsStopsTheDrawing) {

@@ -310,6 +310,33 @@ TEST(EquationEvaluate, StackLimitIsAnError) {
     EXPECT_EQ(eleven.error, "Equation is nested too deeply to evaluate, (10 values max)");
 }
 
+TEST(EquationCheck, AnyBytesAndOddNamesGiveAResultOrAMessage) {
+    // Texts read from a file may hold any byte, and names from a file may collide with the
+    // operators; the checker must still end with a valid postfix form or a numbered message.
+    std::mt19937 rng(5);
+    const std::string alphabet = "ABCD+*@[]() \x95";
+    for (const std::string& names : {std::string(kNames), std::string("+BCDZ"), std::string("[)CDZ"),
+                                     std::string("AAAAZ"), std::string("AB")}) {
+        for (int i = 0; i < 3000; ++i) {
+            std::string text;
+            const int length = static_cast<int>(rng() % 30);
+            for (int k = 0; k < length; ++k)
+                text += rng() % 8 == 0 ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
+            const EquationCheck c = checkEquation(text, names);
+            if (c.ok()) {
+                ASSERT_FALSE(c.postfix.empty()) << text;
+                const EquationEvaluation e = evaluatePostfix(c.postfix);
+                ASSERT_TRUE(e.ok || e.error == kEvalStackMessage) << text;
+                ASSERT_EQ(e.outputs.size(), 16u);
+            } else {
+                ASSERT_GE(c.message.size(), 2u) << c.error;
+                ASSERT_EQ(c.postfixField()[1], '_');
+                ASSERT_GE(c.stopCell, 1);
+            }
+        }
+    }
+}
+
 TEST(EquationEvaluate, CheckerErrorStopsTheHandOver) {
     const EquationEvaluation e = evaluateEquation("A+", kNames);
     EXPECT_FALSE(e.ok);

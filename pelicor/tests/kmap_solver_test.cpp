@@ -143,6 +143,14 @@ TEST(KMapSolve, RandomFourInputFunctionsWithDontCaresAreReproduced) {
     }
 }
 
+TEST(KMapSolve, CoverTestStaysWithinTheFourLiterals) {
+    // A prime holds four literals; a larger variable count must not read past them.
+    const KMapPrime p = prime({1, X, X, 0});
+    EXPECT_TRUE(kmapPrimeCovers(p, 8, 4));
+    EXPECT_FALSE(kmapPrimeCovers(p, 9, 4));
+    EXPECT_TRUE(kmapPrimeCovers(p, 8, 9));
+}
+
 TEST(KMapText, TruthTableAndOutputOnly) {
     EXPECT_EQ(kmapTruthTableText("01X1", 2, kNames, 'Z'),
               "   B A  Z\r\n"
