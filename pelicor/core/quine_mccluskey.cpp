@@ -284,7 +284,7 @@ int paintPrime(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, in
     canvas.setFont(viewFont(colors::Black));
     const int cw = canvas.textWidth("0");
     const int lh = canvas.textHeight("H");
-    const int top = 8;
+    const int top = kButtonStripHeight + 8;
     const int firstLine = top + 2 * lh;
     const int rowDigits = std::max(3, static_cast<int>(std::to_string((1 << n) - 1).size()));
 
@@ -296,7 +296,7 @@ int paintPrime(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, in
         if (list.empty()) continue;
         const bool first = j == 0;
         const int termX = x + (first ? (rowDigits + 1) * cw : 0);
-        const int columnWidth = (termX - x) + (n + 3) * cw;
+        const int columnWidth = (termX - x) + (n + 4) * cw;  // room for the tick before the rule
         canvas.setFont(viewFont(colors::Black, true));
         canvas.text({x, top}, "List " + std::to_string(j + 1));
 
@@ -341,7 +341,7 @@ QmChart paintMini(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width,
     const int cw = canvas.textWidth("0");
     const int lh = canvas.textHeight("H");
     const int rowPitch = 2 * lh;
-    const int top = 8;
+    const int top = kButtonStripHeight + 8;
     const int xPrimes = 8 + cw;
     const int xCols = xPrimes + (n + 2) * cw;
     const int yHead = top + 2 * lh;     // minterm numbers

@@ -3,6 +3,7 @@
 #include "common/model/line_file.h"
 #include "pelicor/core/pla_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace pelicor {
@@ -65,6 +66,9 @@ std::vector<PlaTerm> noHighResult() {
 }
 
 std::vector<corvessa::MiniTerm> toMiniTerms(const std::vector<PlaTerm>& terms, int n, int m) {
+    // A term holds at most 12 literals and 8 flags, whatever counts the caller hands in.
+    n = std::clamp(n, 0, 12);
+    m = std::clamp(m, 0, 8);
     std::vector<corvessa::MiniTerm> out;
     for (const auto& t : terms) {
         corvessa::MiniTerm mt;

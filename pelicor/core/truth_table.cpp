@@ -350,6 +350,11 @@ corvessa::Font truthFont(bool bold, corvessa::Color color) {
     f.color = color;
     return f;
 }
+corvessa::Font headingFont() {
+    corvessa::Font f = truthFont(true, corvessa::colors::Black);
+    f.pointSize = 10;
+    return f;
+}
 }  // namespace
 
 TruthViewLayout truthViewLayout(corvessa::Canvas& canvas, int clientHeight) {
@@ -378,9 +383,13 @@ void paintTruth(corvessa::Canvas& canvas, const TTruthTable& table, const TruthC
     const int xOutput =
         std::max(xInputs + n * inputStep + 2 * cw, xInputs + canvas.textWidth("INPUTS") + 2 * cw);
     const int right = xOutput + canvas.textWidth("OUTPUT") + cw;
-    const int yHead1 = 20;
-    const int yHead2 = 20 + rh;
+    // Rows start two row heights below y = 20 (the click rule counts from there); the two heading
+    // lines go in a smaller face between the button bar and the first row.
     const int yRows = 20 + 2 * rh;
+    canvas.setFont(headingFont());
+    const int hh = canvas.textHeight("H");
+    const int yHead2 = std::max(kButtonStripHeight + hh, yRows - hh - 1);
+    const int yHead1 = yHead2 - hh;
 
     canvas.text({xOnes, yHead1}, "NUM");
     canvas.text({xInputs, yHead1}, "INPUTS");

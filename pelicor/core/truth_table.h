@@ -16,6 +16,9 @@ inline constexpr int kTruthRows = 4096;  // rows held whatever the input count i
 inline constexpr int kTruthNames = 13;   // inputs 1..12, the output at position 13
 inline constexpr int kMinTruthInputs = 2;
 inline constexpr int kMaxTruthInputs = 8;
+// The window's button bar lies over the top of every view's picture (copies and prints leave it out),
+// so the views draw nothing above it.
+inline constexpr int kButtonStripHeight = 29;
 
 inline constexpr const char* kTruthHeader = "BOOLEAN TRUTH TABLE";
 inline constexpr const char* kTruthWriteError = "File Access Error\rIs the file Read Only?";

@@ -331,6 +331,26 @@ TEST(QuineMcCluskeyViews, CoverViewMarksEssentialAndFurtherPrimes) {
         EXPECT_EQ(e.pen.color, corvessa::colors::Red);
 }
 
+TEST(QuineMcCluskeyViews, NothingIsDrawnUnderTheButtonStrip) {
+    // The truth-table window's button bar covers the top of every view's picture.
+    const auto t = tableOf(4, "1110011100110013");
+    QuineMcCluskey qm;
+    ASSERT_EQ(qm.initPrime(t), PrimeOutcome::Done);
+    qm.initMini();
+    corvessa::RecordingCanvas canvas;
+    paintPrime(canvas, qm, 700, 500, 0);
+    paintMini(canvas, qm, 700, 500, 0, 0);
+    ASSERT_NE(canvas.findText("List 1"), nullptr);
+    ASSERT_NE(canvas.findText("Primes"), nullptr);
+    for (const auto& op : canvas.ops()) {
+        if (op.kind == corvessa::DrawOp::Kind::Text || op.kind == corvessa::DrawOp::Kind::Polyline) {
+            for (const auto& p : op.points) EXPECT_GE(p.y, kButtonStripHeight) << op.text;
+        } else if (op.kind == corvessa::DrawOp::Kind::Ellipse) {
+            EXPECT_GE(op.rect.top, kButtonStripHeight);
+        }
+    }
+}
+
 TEST(QuineMcCluskeyViews, CoverRepaintIsThrottled) {
     CoverRepaintThrottle throttle;
     EXPECT_FALSE(throttle.wantsRepaint(0, 0));

@@ -20,6 +20,11 @@ TEST(ReadOutput, ReadsLiteralsAndOutputFlagsInFileOrder) {
     EXPECT_EQ(mini[0].literals, (std::vector<int>{1, 3, 0}));
     EXPECT_EQ(mini[2].outputs, (std::vector<int>{0, 1}));
     EXPECT_TRUE(parseOutput("r.OUT", ".i 2\n.o 1\n.p 0\n.e\n", 2, 1).ok);
+    // Counts beyond what a term holds give the whole term, never a read past it.
+    const auto wide = toMiniTerms(r.terms, 20, 12);
+    EXPECT_EQ(wide[0].literals.size(), 12u);
+    EXPECT_EQ(wide[0].outputs.size(), 8u);
+    EXPECT_TRUE(toMiniTerms(r.terms, -1, -1)[0].literals.empty());
 }
 
 TEST(ReadOutput, ChecksAgainstTheTableAndReportsTheReason) {

@@ -357,6 +357,30 @@ TEST(TruthView, DrawsHeadingsRowsRulesAndTheCursorFrame) {
     EXPECT_EQ(frames[0].rect.top, 20 + 3 * layout.rowHeight);
 }
 
+TEST(TruthView, HeadingsSitBetweenTheButtonStripAndTheFirstRow) {
+    // The window's button bar covers the top of the picture; a click maps y to (y - 20) / h - 2, so the
+    // first row starts at 20 + 2h and both heading lines must fit above it and below the bar.
+    corvessa::RecordingCanvas canvas;
+    TTruthTable t;
+    TruthCursor cur;
+    const auto layout = truthViewLayout(canvas, 500);
+    cur.init(t.rowCount, layout.visibleRows);
+    canvas.clear();
+    paintTruth(canvas, t, cur, 500, 500, false);
+    const int firstRow = 20 + 2 * layout.rowHeight;
+    for (const char* s : {"NUM", "INPUTS", "OUTPUT", "DEC", "ONES", "A", "D", "Z"}) {
+        const auto* op = canvas.findText(s);
+        ASSERT_NE(op, nullptr) << s;
+        EXPECT_GE(op->points[0].y, kButtonStripHeight) << s;
+        canvas.setFont(op->font);
+        EXPECT_LE(op->points[0].y + canvas.textHeight(s), firstRow) << s;
+    }
+    EXPECT_LT(canvas.findText("NUM")->points[0].y, canvas.findText("ONES")->points[0].y);
+    const auto* row0 = canvas.findText("0");
+    ASSERT_NE(row0, nullptr);
+    EXPECT_EQ(row0->points[0].y, firstRow);
+}
+
 TEST(TruthWindow, ViewStepsAndTheCommandsTheyEnable) {
     TruthWindowState w;
     EXPECT_EQ(w.view(), TruthView::TruthTable);
