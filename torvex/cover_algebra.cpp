@@ -1,0 +1,509 @@
+#include "torvex/cover_algebra.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+
+namespace torvex {
+
+namespace {
+
+// How often each input appears as a complemented and as a plain literal in a cover.
+struct LiteralCounts {
+    std::vector<int> zeros;
+    std::vector<int> ones;
+    bool anyLiteral = false;
+};
+
+LiteralCounts countLiterals(const Space& s, const Cover& g) {
+    LiteralCounts lc;
+    lc.zeros.assign(static_cast<std::size_t>(s.inputs()), 0);
+    lc.ones.assign(static_cast<std::size_t>(s.inputs()), 0);
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const Word* c = g[i];
+        for (int k = 0; k < s.inputWords(); ++k) {
+            Word low = s.low(k);
+            Word zero = c[k] & ~(c[k] >> 1) & low;
+            Word one = (c[k] >> 1) & ~c[k] & low;
+            while (zero) {
+                int b = std::countr_zero(zero);
+                ++lc.zeros[static_cast<std::size_t>(k * 32 + b / 2)];
+                zero &= zero - 1;
+            }
+            while (one) {
+                int b = std::countr_zero(one);
+                ++lc.ones[static_cast<std::size_t>(k * 32 + b / 2)];
+                one &= one - 1;
+            }
+        }
+    }
+    for (int i = 0; i < s.inputs() && !lc.anyLiteral; ++i)
+        if (lc.zeros[static_cast<std::size_t>(i)] || lc.ones[static_cast<std::size_t>(i)])
+            lc.anyLiteral = true;
+    return lc;
+}
+
+// The binate input that appears most often, preferring balanced ones; -1 when none is binate.
+int mostBinate(const Space& s, const LiteralCounts& lc) {
+    int best = -1;
+    long bestScore = -1;
+    for (int i = 0; i < s.inputs(); ++i) {
+        int z = lc.zeros[static_cast<std::size_t>(i)];
+        int o = lc.ones[static_cast<std::size_t>(i)];
+        if (!z || !o) continue;
+        long score = static_cast<long>(z + o) * 4096 - std::abs(z - o);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+int mostFrequent(const Space& s, const LiteralCounts& lc) {
+    int best = mostBinate(s, lc);
+    if (best >= 0) return best;
+    int bestCount = 0;
+    for (int i = 0; i < s.inputs(); ++i) {
+        int c = lc.zeros[static_cast<std::size_t>(i)] + lc.ones[static_cast<std::size_t>(i)];
+        if (c > bestCount) {
+            bestCount = c;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The cofactor of g for input `var` = value (bits 1 for 0, 2 for 1).
+Cover cofactorVar(const Space& s, const Cover& g, int var, unsigned bit) {
+    Cover out(s.words());
+    out.reserve(g.size());
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const Word* c = g[i];
+        if (!(Space::inputBits(c, var) & bit)) continue;
+        Word* d = out.pushCopy(c);
+        Space::setInputBits(d, var, 3);
+    }
+    return out;
+}
+
+bool outputsUnionFull(const Space& s, const Cover& g, std::vector<Word>& acc) {
+    int wi = s.inputWords();
+    int w = s.words();
+    acc.assign(static_cast<std::size_t>(w - wi), 0);
+    for (std::size_t i = 0; i < g.size(); ++i)
+        for (int k = wi; k < w; ++k) acc[static_cast<std::size_t>(k - wi)] |= g[i][k];
+    for (int k = wi; k < w; ++k)
+        if (acc[static_cast<std::size_t>(k - wi)] != s.full()[k]) return false;
+    return true;
+}
+
+bool hasFullCube(const Space& s, const Cover& g) {
+    for (std::size_t i = 0; i < g.size(); ++i)
+        if (s.isFull(g[i])) return true;
+    return false;
+}
+
+// For covers whose literals use at most kTableVars inputs: the union of the cubes as a truth table
+// over those inputs (row bit t = value of the t-th input used).
+constexpr int kTableVars = 12;
+
+struct SmallTable {
+    std::vector<int> vars;  // the inputs used, in order
+    std::vector<Word> rows;
+};
+
+bool smallTable(const Space& s, const Cover& g, const LiteralCounts& lc, SmallTable& t) {
+    t.vars.clear();
+    for (int i = 0; i < s.inputs(); ++i)
+        if (lc.zeros[static_cast<std::size_t>(i)] || lc.ones[static_cast<std::size_t>(i)]) {
+            if (static_cast<int>(t.vars.size()) == kTableVars) return false;
+            t.vars.push_back(i);
+        }
+    int k = static_cast<int>(t.vars.size());
+    std::size_t bits = std::size_t{1} << k;
+    std::size_t words = (bits + 63) / 64;
+    Word lastMask = bits >= 64 ? ~Word{0} : (Word{1} << bits) - 1;
+    t.rows.assign(words, 0);
+    std::vector<Word> cube(words);
+    static constexpr Word kPattern[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
+                                         0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+    for (std::size_t c = 0; c < g.size(); ++c) {
+        std::fill(cube.begin(), cube.end(), ~Word{0});
+        cube[words - 1] &= lastMask;
+        for (int v = 0; v < k; ++v) {
+            unsigned b = Space::inputBits(g[c], t.vars[static_cast<std::size_t>(v)]);
+            if (b == 3) continue;
+            bool one = b == 2;
+            if (v < 6) {
+                Word m = one ? kPattern[v] : ~kPattern[v];
+                for (auto& w : cube) w &= m;
+            } else {
+                std::size_t stride = std::size_t{1} << (v - 6);
+                for (std::size_t w = 0; w < words; ++w)
+                    if (((w / stride) & 1U) != (one ? 1U : 0U)) cube[w] = 0;
+            }
+        }
+        for (std::size_t w = 0; w < words; ++w) t.rows[w] |= cube[w];
+    }
+    // Rows nobody covers become the set bits: the complement.
+    for (auto& w : t.rows) w = ~w;
+    t.rows[words - 1] &= lastMask;
+    return true;
+}
+
+}  // namespace
+
+Cover cofactor(const Space& s, const Cover& g, const Word* c) {
+    Cover out(s.words());
+    int w = s.words();
+    const Word* f = s.full();
+    std::vector<Word> widen(static_cast<std::size_t>(w));
+    for (int k = 0; k < w; ++k) widen[static_cast<std::size_t>(k)] = f[k] & ~c[k];
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (!s.intersects(g[i], c)) continue;
+        Word* d = out.pushCopy(g[i]);
+        for (int k = 0; k < w; ++k) d[k] |= widen[static_cast<std::size_t>(k)];
+    }
+    return out;
+}
+
+namespace {
+
+bool tautologyCore(const Space& s, const Cover& g) {
+    if (g.empty()) return false;
+    std::vector<Word> acc;
+    if (!outputsUnionFull(s, g, acc)) return false;
+    if (hasFullCube(s, g)) return true;
+    LiteralCounts lc = countLiterals(s, g);
+    if (!lc.anyLiteral) return true;  // every cube spans all inputs and the outputs are covered
+    if (SmallTable t; smallTable(s, g, lc, t)) {
+        for (Word w : t.rows)
+            if (w) return false;
+        return true;
+    }
+    // A cube with a literal in a unate input can be dropped: the cofactor against that literal
+    // is contained in the other one.
+    bool unate = false;
+    for (int i = 0; i < s.inputs() && !unate; ++i)
+        unate = (lc.zeros[static_cast<std::size_t>(i)] == 0) != (lc.ones[static_cast<std::size_t>(i)] == 0);
+    if (unate) {
+        Cover reduced(s.words());
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            const Word* c = g[i];
+            bool drop = false;
+            for (int v = 0; v < s.inputs() && !drop; ++v) {
+                unsigned b = Space::inputBits(c, v);
+                if (b == 3) continue;
+                auto z = lc.zeros[static_cast<std::size_t>(v)];
+                auto o = lc.ones[static_cast<std::size_t>(v)];
+                if ((z == 0) != (o == 0)) drop = true;
+            }
+            if (!drop) reduced.push(c);
+        }
+        return tautologyCore(s, reduced);
+    }
+    int var = mostBinate(s, lc);
+    return tautologyCore(s, cofactorVar(s, g, var, 1)) && tautologyCore(s, cofactorVar(s, g, var, 2));
+}
+
+}  // namespace
+
+bool coveredBy(const Space& s, const Word* c, const Cover& g) {
+    return tautology(s, cofactor(s, g, c));
+}
+
+namespace {
+
+Cover singleCubeComplement(const Space& s, const Word* c) {
+    Cover out(s.words());
+    for (int v = 0; v < s.inputs(); ++v) {
+        unsigned b = Space::inputBits(c, v);
+        if (b == 3) continue;
+        Word* d = out.pushCopy(s.full());
+        Space::setInputBits(d, v, 3U & ~b);
+    }
+    if (!s.outputsFull(c)) {
+        Word* d = out.pushCopy(s.full());
+        for (int k = s.inputWords(); k < s.words(); ++k) d[k] = s.full()[k] & ~c[k];
+    }
+    return out;
+}
+
+// Puts the cubes of c0 (input var = 0) and c1 (var = 1) together, widening a cube to both values
+// where the other side holds a cube containing it.
+Cover mergeHalves(const Space& s, const Cover& c0, const Cover& c1, int var) {
+    Cover out(s.words());
+    out.reserve(c0.size() + c1.size());
+    bool check = c0.size() * c1.size() <= 4000000;
+    std::vector<char> dropped(c1.size(), 0);
+    for (std::size_t i = 0; i < c0.size(); ++i) {
+        unsigned bits = 1;
+        if (check) {
+            for (std::size_t j = 0; j < c1.size(); ++j) {
+                if (dropped[j] || !s.contains(c1[j], c0[i])) continue;
+                bits = 3;
+                if (s.equal(c1[j], c0[i])) dropped[j] = 1;
+                break;
+            }
+        }
+        Word* d = out.pushCopy(c0[i]);
+        Space::setInputBits(d, var, bits);
+    }
+    for (std::size_t j = 0; j < c1.size(); ++j) {
+        if (dropped[j]) continue;
+        unsigned bits = 2;
+        if (check) {
+            for (std::size_t i = 0; i < c0.size(); ++i) {
+                if (s.contains(c0[i], c1[j])) {
+                    bits = 3;
+                    break;
+                }
+            }
+        }
+        Word* d = out.pushCopy(c1[j]);
+        Space::setInputBits(d, var, bits);
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+Cover complementCore(const Space& s, const Cover& g) {
+    Cover out(s.words());
+    if (g.empty()) {
+        out.push(s.full());
+        return out;
+    }
+    if (hasFullCube(s, g)) return out;
+    if (g.size() == 1) return singleCubeComplement(s, g[0]);
+    LiteralCounts lc = countLiterals(s, g);
+    if (!lc.anyLiteral) {
+        std::vector<Word> acc;
+        if (outputsUnionFull(s, g, acc)) return out;
+        Word* d = out.pushCopy(s.full());
+        for (int k = s.inputWords(); k < s.words(); ++k)
+            d[k] = s.full()[k] & ~acc[static_cast<std::size_t>(k - s.inputWords())];
+        return out;
+    }
+    int var = mostFrequent(s, lc);
+    Cover c0 = complementCore(s, cofactorVar(s, g, var, 1));
+    Cover c1 = complementCore(s, cofactorVar(s, g, var, 2));
+    return mergeHalves(s, c0, c1, var);
+}
+
+bool supercubeCore(const Space& s, const Cover& g, Word* out) {
+    int w = s.words();
+    if (g.empty()) {
+        std::copy_n(s.full(), w, out);
+        return true;
+    }
+    if (hasFullCube(s, g)) return false;
+    if (g.size() == 1) {
+        const Word* c = g[0];
+        int parts = 0;
+        int where = -1;
+        for (int v = 0; v < s.inputs() && parts < 2; ++v)
+            if (Space::inputBits(c, v) != 3) {
+                ++parts;
+                where = v;
+            }
+        if (!s.outputsFull(c)) {
+            ++parts;
+            where = -2;
+        }
+        std::copy_n(s.full(), w, out);
+        if (parts >= 2) return true;
+        if (where == -2) {
+            for (int k = s.inputWords(); k < w; ++k) out[k] = s.full()[k] & ~c[k];
+        } else {
+            Space::setInputBits(out, where, 3U & ~Space::inputBits(c, where));
+        }
+        return true;
+    }
+    LiteralCounts lc = countLiterals(s, g);
+    if (!lc.anyLiteral) {
+        std::vector<Word> acc;
+        if (outputsUnionFull(s, g, acc)) return false;
+        std::copy_n(s.full(), w, out);
+        for (int k = s.inputWords(); k < w; ++k)
+            out[k] = s.full()[k] & ~acc[static_cast<std::size_t>(k - s.inputWords())];
+        return true;
+    }
+    if (SmallTable t; smallTable(s, g, lc, t)) {
+        // Which values each used input takes over the uncovered rows.
+        std::size_t rows = std::size_t{1} << t.vars.size();
+        std::vector<unsigned> seen(t.vars.size(), 0);
+        bool any = false;
+        for (std::size_t wd = 0; wd < t.rows.size(); ++wd) {
+            Word x = t.rows[wd];
+            while (x) {
+                std::size_t r = wd * 64 + static_cast<std::size_t>(std::countr_zero(x));
+                x &= x - 1;
+                if (r >= rows) break;
+                any = true;
+                for (std::size_t v = 0; v < t.vars.size(); ++v) seen[v] |= ((r >> v) & 1U) ? 2U : 1U;
+            }
+        }
+        if (!any) return false;
+        std::copy_n(s.full(), w, out);
+        for (std::size_t v = 0; v < t.vars.size(); ++v) Space::setInputBits(out, t.vars[v], seen[v]);
+        return true;
+    }
+    int var = mostFrequent(s, lc);
+    std::vector<Word> a(static_cast<std::size_t>(w)), b(static_cast<std::size_t>(w));
+    bool has0 = supercubeCore(s, cofactorVar(s, g, var, 1), a.data());
+    bool has1 = supercubeCore(s, cofactorVar(s, g, var, 2), b.data());
+    if (!has0 && !has1) return false;
+    if (has0) Space::setInputBits(a.data(), var, 1);
+    if (has1) Space::setInputBits(b.data(), var, 2);
+    for (int k = 0; k < w; ++k) {
+        Word x = has0 ? a[static_cast<std::size_t>(k)] : 0;
+        Word y = has1 ? b[static_cast<std::size_t>(k)] : 0;
+        out[k] = x | y;
+    }
+    return true;
+}
+
+// The cover split by output: for each group of outputs, the cubes feeding them with their output
+// parts made full, so that the recursion below only has to split on inputs.
+struct OutputSlice {
+    std::vector<Word> outputs;
+    Cover cubes;
+};
+
+// Empty when every cube feeds every output (no split needed).
+std::vector<OutputSlice> sliceByOutput(const Space& s, const Cover& g) {
+    int wi = s.inputWords();
+    int w = s.words();
+    std::vector<Word> active(static_cast<std::size_t>(w), 0);
+    bool any = false;
+    for (std::size_t i = 0; i < g.size(); ++i)
+        for (int k = wi; k < w; ++k) {
+            Word missing = s.full()[k] & ~g[i][k];
+            active[static_cast<std::size_t>(k)] |= missing;
+            any |= missing != 0;
+        }
+    std::vector<OutputSlice> slices;
+    if (!any) return slices;
+    auto widened = [&](auto&& wanted) {
+        Cover c(w);
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            if (!wanted(g[i])) continue;
+            Word* d = c.pushCopy(g[i]);
+            for (int k = wi; k < w; ++k) d[k] = s.full()[k];
+        }
+        return c;
+    };
+    OutputSlice rest;
+    rest.outputs.assign(static_cast<std::size_t>(w), 0);
+    bool restAny = false;
+    for (int k = wi; k < w; ++k) {
+        rest.outputs[static_cast<std::size_t>(k)] = s.full()[k] & ~active[static_cast<std::size_t>(k)];
+        restAny |= rest.outputs[static_cast<std::size_t>(k)] != 0;
+    }
+    if (restAny) {
+        rest.cubes = widened([](const Word*) { return true; });
+        slices.push_back(std::move(rest));
+    }
+    for (int j = 0; j < s.outputs(); ++j) {
+        int k = s.outputWord(j);
+        Word bit = Word{1} << (j % 64);
+        if (!(active[static_cast<std::size_t>(k)] & bit)) continue;
+        OutputSlice one;
+        one.outputs.assign(static_cast<std::size_t>(w), 0);
+        one.outputs[static_cast<std::size_t>(k)] = bit;
+        one.cubes = widened([&](const Word* c) { return (c[k] & bit) != 0; });
+        slices.push_back(std::move(one));
+    }
+    return slices;
+}
+
+}  // namespace
+
+bool tautology(const Space& s, const Cover& g) {
+    std::vector<OutputSlice> slices = sliceByOutput(s, g);
+    if (slices.empty()) return tautologyCore(s, g);
+    for (const OutputSlice& slice : slices)
+        if (!tautologyCore(s, slice.cubes)) return false;
+    return true;
+}
+
+Cover complement(const Space& s, const Cover& g) {
+    std::vector<OutputSlice> slices = sliceByOutput(s, g);
+    if (slices.empty()) return complementCore(s, g);
+    // Cubes with the same input part are joined into one feeding all their outputs.
+    int wi = s.inputWords();
+    int w = s.words();
+    Cover out(w);
+    std::unordered_map<std::string, std::size_t> byInputs;
+    for (const OutputSlice& slice : slices) {
+        Cover c = complementCore(s, slice.cubes);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            std::string key(reinterpret_cast<const char*>(c[i]), static_cast<std::size_t>(wi) * sizeof(Word));
+            auto [it, fresh] = byInputs.emplace(std::move(key), out.size());
+            if (fresh) {
+                Word* d = out.pushCopy(c[i]);
+                for (int k = wi; k < w; ++k) d[k] = 0;
+            }
+            Word* d = out[it->second];
+            for (int k = wi; k < w; ++k) d[k] |= c[i][k] & slice.outputs[static_cast<std::size_t>(k)];
+        }
+    }
+    return out;
+}
+
+bool complementSupercube(const Space& s, const Cover& g, Word* out) {
+    std::vector<OutputSlice> slices = sliceByOutput(s, g);
+    if (slices.empty()) return supercubeCore(s, g, out);
+    int w = s.words();
+    std::vector<Word> part(static_cast<std::size_t>(w));
+    bool any = false;
+    std::fill(out, out + w, Word{0});
+    for (const OutputSlice& slice : slices) {
+        if (!supercubeCore(s, slice.cubes, part.data())) continue;
+        any = true;
+        for (int k = 0; k < w; ++k) {
+            Word x = k < s.inputWords()
+                         ? part[static_cast<std::size_t>(k)]
+                         : part[static_cast<std::size_t>(k)] & slice.outputs[static_cast<std::size_t>(k)];
+            out[k] |= x;
+        }
+    }
+    return any;
+}
+
+void removeContained(const Space& s, Cover& g) {
+    std::size_t n = g.size();
+    if (n < 2) return;
+    std::vector<int> weight(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        int p = 0;
+        for (int k = 0; k < s.words(); ++k) p += std::popcount(g[i][k]);
+        weight[i] = p;
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return weight[a] > weight[b]; });
+    std::vector<std::size_t> kept;
+    std::vector<char> keep(n, 0);
+    for (std::size_t i : order) {
+        bool inside = false;
+        for (std::size_t j : kept)
+            if (s.contains(g[j], g[i])) {
+                inside = true;
+                break;
+            }
+        if (!inside) {
+            kept.push_back(i);
+            keep[i] = 1;
+        }
+    }
+    g.keepWhere(keep);
+}
+
+}  // namespace torvex

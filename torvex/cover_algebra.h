@@ -1,0 +1,28 @@
+#pragma once
+// Operations on covers by the unate recursive paradigm: tautology, complement, the smallest cube
+// containing a complement, cofactors and containment.
+
+#include "torvex/cube.h"
+
+namespace torvex {
+
+// The cubes of g that meet c, each widened by the parts c does not have (the cofactor g_c).
+Cover cofactor(const Space& s, const Cover& g, const Word* c);
+
+// Whether the cover is 1 everywhere (every input combination, every output).
+bool tautology(const Space& s, const Cover& g);
+
+// Whether the cube c lies inside the union of the cover.
+bool coveredBy(const Space& s, const Word* c, const Cover& g);
+
+// A cover of everything g does not cover.
+Cover complement(const Space& s, const Cover& g);
+
+// The smallest cube containing the complement of g, written to out; false when that complement is
+// empty.
+bool complementSupercube(const Space& s, const Cover& g, Word* out);
+
+// Removes cubes contained in another cube of the cover (single cube containment) and duplicates.
+void removeContained(const Space& s, Cover& g);
+
+}  // namespace torvex

@@ -1,0 +1,36 @@
+#pragma once
+// Exact minimisation: every prime implicant, then a minimum cover of the ON-set found by branch
+// and bound with reductions (essential columns, row and column dominance).
+
+#include "torvex/pla.h"
+
+namespace torvex {
+
+// All primes of the ON-set with the don't cares (multi-output primes).
+Cover allPrimes(const Space& s, const Cover& onAndDc);
+
+struct ExactResult {
+    Cover cover;
+    bool proven = false;  // false when the search was cut short and the best cover found is returned
+};
+
+// A cover with the fewest cubes (ties: fewest literals among those tried).
+ExactResult minimiseExact(const Problem& p);
+
+}  // namespace torvex
+
+namespace torvex {
+
+// A cover drawn from `columns` with fewer cubes than f when a short covering search finds one,
+// else f (problems small enough to list their points only).
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, long nodeLimit, double seconds);
+
+// f, or a cover with fewer cubes drawn from all primes when a short covering search finds one
+// (problems with at most primeLimit primes that are small enough to list their points).
+Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, long nodeLimit,
+                        double seconds);
+
+// Whether a problem is small enough to be handled point by point.
+bool smallEnoughForPoints(const Space& s);
+
+}  // namespace torvex
