@@ -19,7 +19,9 @@ std::string readTerms(const std::vector<std::string>& lines, int n, int m, std::
     if (!outputs.value || *outputs.value < 0 || *outputs.value > 8 || *outputs.value != m)
         return "Error in read of number of outputs.";
     const auto count = plaKeyword(lines, "p");
-    if (!count.value || *count.value < 0 || *count.value > 4095) return "Error in read of number of terms.";
+    // One term per row always covers a table, so a result never needs more than 4096 terms; the
+    // older limit of 4095 refused valid results such as odd and even parity side by side.
+    if (!count.value || *count.value < 0 || *count.value > 4096) return "Error in read of number of terms.";
 
     PlaTermLines termLines(lines);
     for (long long t = 0; t < *count.value; ++t) {

@@ -20,6 +20,15 @@ TEST(ReadOutput, ReadsLiteralsAndOutputFlagsInFileOrder) {
     EXPECT_EQ(mini[0].literals, (std::vector<int>{1, 3, 0}));
     EXPECT_EQ(mini[2].outputs, (std::vector<int>{0, 1}));
     EXPECT_TRUE(parseOutput("r.OUT", ".i 2\n.o 1\n.p 0\n.e\n", 2, 1).ok);
+    // Odd and even parity of 12 inputs share no term: 4096 terms, one per row, all needed.
+    std::string parity = ".i 12\n.o 2\n.p 4096\n";
+    for (int row = 0; row < 4096; ++row) {
+        for (int bit = 11; bit >= 0; --bit) parity += ((row >> bit) & 1) ? '1' : '0';
+        parity += (__builtin_popcount(row) % 2) ? " 10\n" : " 01\n";
+    }
+    const auto both = parseOutput("p.OUT", parity + ".e\n", 12, 2);
+    ASSERT_TRUE(both.ok) << both.message;
+    EXPECT_EQ(both.terms.size(), 4096u);
     // Counts beyond what a term holds give the whole term, never a read past it.
     const auto wide = toMiniTerms(r.terms, 20, 12);
     EXPECT_EQ(wide[0].literals.size(), 12u);
@@ -38,7 +47,7 @@ TEST(ReadOutput, ChecksAgainstTheTableAndReportsTheReason) {
         {".i 3\n.o 1\n.p 1\n000 1\n", 2, 1, "Error in read of number of inputs."},
         {".o 1\n.p 1\n00 1\n", 2, 1, "Error in read of number of inputs."},
         {".i 2\n.o 2\n.p 1\n00 1\n", 2, 1, "Error in read of number of outputs."},
-        {".i 2\n.o 1\n.p 4096\n", 2, 1, "Error in read of number of terms."},
+        {".i 2\n.o 1\n.p 4097\n", 2, 1, "Error in read of number of terms."},
         {".i 2\n.o 1\n.p 2\n00 1\n", 2, 1, "Error in read of input number: 2"},
         {".i 2\n.o 2\n.p 1\n00 1\n", 2, 2, "Error in read of input number: 1"},
     };
