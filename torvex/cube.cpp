@@ -29,12 +29,14 @@ void Cover::keepWhere(const std::vector<char>& keep) {
         ++out;
     }
     data_.resize(out * w);
+    n_ = out;
 }
 
 void Cover::removeAt(std::size_t i) {
     auto w = static_cast<std::ptrdiff_t>(w_);
     auto at = data_.begin() + static_cast<std::ptrdiff_t>(i) * w;
     data_.erase(at, at + w);
+    --n_;
 }
 
 }  // namespace torvex

@@ -127,27 +127,36 @@ public:
     explicit Cover(int words) : w_(words) {}
 
     int words() const { return w_; }
-    std::size_t size() const { return w_ ? data_.size() / static_cast<std::size_t>(w_) : 0; }
-    bool empty() const { return data_.empty(); }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
     Word* operator[](std::size_t i) { return data_.data() + i * static_cast<std::size_t>(w_); }
     const Word* operator[](std::size_t i) const { return data_.data() + i * static_cast<std::size_t>(w_); }
-    void push(const Word* c) { data_.insert(data_.end(), c, c + w_); }
+    void push(const Word* c) {
+        data_.insert(data_.end(), c, c + w_);
+        ++n_;
+    }
     // Appends a copy of c and returns it for editing.
     Word* pushCopy(const Word* c) {
         push(c);
         return (*this)[size() - 1];
     }
-    void append(const Cover& other) { data_.insert(data_.end(), other.data_.begin(), other.data_.end()); }
-    void clear() { data_.clear(); }
+    void append(const Cover& other) {
+        data_.insert(data_.end(), other.data_.begin(), other.data_.end());
+        n_ += other.n_;
+    }
+    void clear() {
+        data_.clear();
+        n_ = 0;
+    }
     void reserve(std::size_t cubes) { data_.reserve(cubes * static_cast<std::size_t>(w_)); }
     // Keeps cube i where keep[i] is true, in order.
     void keepWhere(const std::vector<char>& keep);
     void removeAt(std::size_t i);
-    std::vector<Word>& raw() { return data_; }
     const std::vector<Word>& raw() const { return data_; }
 
 private:
     int w_ = 0;
+    std::size_t n_ = 0;  // the number of cubes, kept so that size() costs no division
     std::vector<Word> data_;
 };
 

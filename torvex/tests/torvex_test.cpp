@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +245,34 @@ TEST(Minimiser, SharesTermsBetweenOutputs) {
     EXPECT_EQ(minimise(".i 2\n.o 1\n-- -\n").size(), 0U);
     // All ON: one empty product.
     EXPECT_EQ(minimise(".i 2\n.o 1\n0- 1\n1- 1\n").size(), 1U);
+}
+
+TEST(Minimiser, IrredundantChoosesAMinimumAmongPartlyRedundantCubes) {
+    // All six primes of the cyclic function m(0,1,2,5,6,7): each is covered by the others, and
+    // dropping them in order of size keeps four; three suffice.
+    PlaReadResult r = parsePla(".i 3\n.o 1\n11- 1\n1-1 1\n00- 1\n0-0 1\n-10 1\n-01 1\n");
+    ASSERT_TRUE(r.ok);
+    Problem p = makeProblem(r.pla);
+    Cover f = irredundant(p.space, p.on, p.dontCare);
+    EXPECT_EQ(f.size(), 3U);
+    EXPECT_TRUE(verifyCover(r.pla, f).ok);
+}
+
+TEST(Minimiser, LeavesCyclicCoversOfLargeProblems) {
+    // Eight copies (the even-parity values of four inputs) of the cyclic function over three
+    // more inputs, written with four primes each; with 13 inputs only the heuristic loop runs.
+    std::string text = ".i 13\n.o 1\n";
+    for (int x = 0; x < 16; ++x) {
+        if (std::popcount(static_cast<unsigned>(x)) % 2) continue;
+        std::string head;
+        for (int i = 0; i < 4; ++i) head += (x >> i) & 1 ? '1' : '0';
+        for (const char* ring : {"11-", "1-1", "00-", "0-0"}) text += head + ring + "------ 1\n";
+    }
+    PlaReadResult r = parsePla(text);
+    ASSERT_TRUE(r.ok);
+    Cover f = minimiseHeuristic(makeProblem(r.pla));
+    EXPECT_EQ(f.size(), 24U);
+    EXPECT_TRUE(verifyCover(r.pla, f).ok);
 }
 
 TEST(Exact, FindsTheMinimumOfCyclicFunctions) {
