@@ -5,6 +5,7 @@
 
 #include "common/ui/help_win.h"
 #include "orbanel/model/fsm_file.h"
+#include "orbanel/tests/orbanel_test_util.h"
 #include "orbanel/tests/ui/ui_test_support.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
@@ -47,25 +48,15 @@ Link link(int target, const std::string& input, const std::string& output, int s
     return l;
 }
 
-State state(const std::string& name, const std::string& output, int x, int y, int kind) {
-    State s;
-    s.name = name;
-    s.output = output;
-    s.x = x;
-    s.y = y;
-    s.kind = kind;
-    return s;
-}
-
 // Five states: a start state, a final state, a loop on the left (S3) and one on the right (S2).
 Machine fiveStates(bool moore) {
     Machine m;
     m.moore = moore;
-    m.appendState(state("S0", "0", 6, 10, kStartState));
-    m.appendState(state("S1", "0", 18, 10, kNormalState));
-    m.appendState(state("S2", "1", 30, 10, kNormalState));
-    m.appendState(state("S3", "0", 18, 20, kNormalState));
-    m.appendState(state("S4", "1", 30, 20, kFinalState));
+    m.appendState(makeState("S0", 6, 10, kStartState, "0"));
+    m.appendState(makeState("S1", 18, 10, kNormalState, "0"));
+    m.appendState(makeState("S2", 30, 10, kNormalState, "1"));
+    m.appendState(makeState("S3", 18, 20, kNormalState, "0"));
+    m.appendState(makeState("S4", 30, 20, kFinalState, "1"));
     m.states[4].outputX = 3;  // beside the link that comes in from above
     m.states[4].outputY = -2;
     m.appendLink(0, link(1, "1", "0", 18, -1, -18, -1, 5, -2));
