@@ -58,38 +58,6 @@ void bringToFront(QWidget* w) {
     w->activateWindow();
 }
 
-// The single-instance server of a running program: a second start connects and asks it to come
-// to the front.
-class InstanceServer : public QObject {
-public:
-    explicit InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
-
-    // Publishes name; false when another live instance already holds it.
-    bool publish(const QString& name) {
-        const QString full = localSocketName(name);
-        // Ask first: listening with access options replaces an existing socket file silently.
-        if (serverAnswers(name)) return false;
-        // Whatever socket is left now belongs to an instance that crashed: take it over.
-        QLocalServer::removeServer(full);
-        server_->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server_->listen(full)) return false;
-        connect(server_, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* s = server_->nextPendingConnection()) {
-                connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                    if (s->readAll().contains("raise")) bringToFront(window_);
-                });
-                connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        return true;
-    }
-    void setWindow(QWidget* w) { window_ = w; }
-
-private:
-    QLocalServer* server_;
-    QWidget* window_ = nullptr;
-};
-
 // Asks the running instance to come to the front.
 void askToRaise(const QString& publishedName) {
     QLocalSocket socket;
@@ -122,6 +90,36 @@ QWidget* showSplash(const ProgramInfo& info) {
     return splash;
 }
 
+}  // namespace
+
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
+
+bool SingleInstance::publish(const QString& name) {
+    const QString full = localSocketName(name);
+    // Ask first: listening with access options replaces an existing socket file silently.
+    if (serverAnswers(name)) {
+        askToRaise(name);
+        return false;
+    }
+    // Whatever socket is left now belongs to an instance that crashed: take it over.
+    QLocalServer::removeServer(full);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(full)) {
+        failed_ = true;
+        qWarning("cannot publish %s: %s", qPrintable(full), qPrintable(server_->errorString()));
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_->nextPendingConnection()) {
+            connect(s, &QLocalSocket::readyRead, s, [this, s] {
+                if (s->readAll().contains("raise")) bringToFront(window_);
+            });
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+    return true;
+}
+
 // CORVESSA_SNAPSHOT=file.png: save the main window to a PNG once it is shown, then quit.
 // This is how windows are looked at on the offscreen platform and under Xvfb.
 void scheduleSnapshot(QWidget* w) {
@@ -133,8 +131,6 @@ void scheduleSnapshot(QWidget* w) {
         QApplication::quit();
     });
 }
-
-}  // namespace
 
 bool startDetachedQuiet(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     QProcess process;
@@ -219,12 +215,8 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     }
 
     // 2. At most one instance: a second start raises the first and ends.
-    auto* instance = new InstanceServer(&app);
-    const QString mutexName = QString::fromStdString(info.mutexName);
-    if (!instance->publish(mutexName)) {
-        askToRaise(mutexName);
-        return 0;
-    }
+    auto* instance = new SingleInstance(&app);
+    if (!instance->publish(QString::fromStdString(info.mutexName))) return 0;
 
     // 3. Title, help file, splash, forms, event loop.
     QWidget* splash = info.splash ? showSplash(info) : nullptr;

@@ -14,15 +14,35 @@
 #include "common/model/cli.h"
 #include "common/model/program_table.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class QLocalServer;
 class QWidget;
 
 namespace corvessa {
+
+// Holds a published name for the running instance. A start that finds the name taken by a live
+// instance asks that one to come to the front restored and gets false.
+class SingleInstance : public QObject {
+public:
+    explicit SingleInstance(QObject* parent);
+    bool publish(const QString& name);
+    void setWindow(QWidget* w) { window_ = w; }  // the window a later start brings to the front
+    bool failed() const { return failed_; }       // the name could not be published at all
+
+private:
+    QLocalServer* server_;
+    QWidget* window_ = nullptr;
+    bool failed_ = false;
+};
+
+// CORVESSA_SNAPSHOT=file.png: saves the window to a PNG once it is shown, then quits.
+void scheduleSnapshot(QWidget* w);
 
 // Runs batch mode or the protocol, then createMainWindow() (the first of the program's forms),
 // shows it and runs the event loop. Returns the exit code.
