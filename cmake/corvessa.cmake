@@ -11,6 +11,11 @@
 function(_corvessa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
+  # GCC 12 at -O3 reports std::string copies inlined from its own headers as overlapping memcpy
+  # (-Wrestrict) where none can overlap; the warning is kept, only not as an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 function(corvessa_model_library name)

@@ -1,6 +1,7 @@
 #include "torvex/cover_algebra.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -476,33 +477,73 @@ bool complementSupercube(const Space& s, const Cover& g, Word* out) {
     return any;
 }
 
+namespace {
+
+// Finds the cubes of `inner` that lie inside another cube of `outer` by splitting both on one input
+// after another: a cube with input v at 0 can only lie inside cubes with v at 0 or "-", one with v
+// "-" only inside cubes with v "-". Small groups are compared pairwise.
+class ContainmentFinder {
+public:
+    ContainmentFinder(const Space& s, const Cover& g, std::vector<char>& dead) : s_(s), g_(g), dead_(dead) {}
+
+    void find(const std::vector<std::size_t>& inner, const std::vector<std::size_t>& outer, int v) {
+        if (inner.empty() || outer.empty()) return;
+        if (v >= s_.inputs() || inner.size() * outer.size() <= 256) {
+            for (std::size_t i : inner) {
+                if (dead_[i]) continue;
+                for (std::size_t j : outer)
+                    if (j != i && s_.contains(g_[j], g_[i])) {
+                        dead_[i] = 1;
+                        break;
+                    }
+            }
+            return;
+        }
+        std::vector<std::size_t> in[4], out[4];
+        for (std::size_t i : inner) in[Space::inputBits(g_[i], v)].push_back(i);
+        for (std::size_t j : outer) out[Space::inputBits(g_[j], v)].push_back(j);
+        // Cubes empty in v lie inside anything; they never reach here (covers hold no empty cubes),
+        // but are compared pairwise all the same.
+        if (!in[0].empty()) find(in[0], outer, s_.inputs());
+        for (unsigned b = 1; b <= 2; ++b) {
+            std::vector<std::size_t> both = out[b];
+            both.insert(both.end(), out[3].begin(), out[3].end());
+            find(in[b], both, v + 1);
+        }
+        find(in[3], out[3], v + 1);
+    }
+
+private:
+    const Space& s_;
+    const Cover& g_;
+    std::vector<char>& dead_;
+};
+
+}  // namespace
+
 void removeContained(const Space& s, Cover& g) {
     std::size_t n = g.size();
     if (n < 2) return;
-    std::vector<int> weight(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        int p = 0;
-        for (int k = 0; k < s.words(); ++k) p += std::popcount(g[i][k]);
-        weight[i] = p;
-    }
+    // Duplicates first (the first of each kept), so that containment among the rest is strict.
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return weight[a] > weight[b]; });
-    std::vector<std::size_t> kept;
-    std::vector<char> keep(n, 0);
-    for (std::size_t i : order) {
-        bool inside = false;
-        for (std::size_t j : kept)
-            if (s.contains(g[j], g[i])) {
-                inside = true;
-                break;
-            }
-        if (!inside) {
-            kept.push_back(i);
-            keep[i] = 1;
-        }
+    int w = s.words();
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        int c = std::memcmp(g[a], g[b], static_cast<std::size_t>(w) * sizeof(Word));
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<char> dead(n, 0);
+    std::vector<std::size_t> distinct;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0 && s.equal(g[order[k]], g[order[k - 1]]))
+            dead[order[k]] = 1;
+        else
+            distinct.push_back(order[k]);
     }
+    ContainmentFinder finder(s, g, dead);
+    finder.find(distinct, distinct, 0);
+    std::vector<char> keep(n);
+    for (std::size_t i = 0; i < n; ++i) keep[i] = !dead[i];
     g.keepWhere(keep);
 }
 

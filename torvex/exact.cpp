@@ -422,10 +422,6 @@ bool exactCover(const Problem& p, const Cover& primes, std::size_t upperBound, l
 
 }  // namespace
 
-bool smallEnoughForPoints(const Space& s) {
-    return s.inputs() <= 16 &&
-           (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= (std::size_t{1} << 21);
-}
 
 Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, long nodeLimit, double seconds) {
     if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;

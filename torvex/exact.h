@@ -3,6 +3,7 @@
 // and bound with reductions (essential columns, row and column dominance).
 
 #include "torvex/pla.h"
+#include "torvex/points.h"
 
 namespace torvex {
 
@@ -30,7 +31,5 @@ Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, long n
 Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, long nodeLimit,
                         double seconds);
 
-// Whether a problem is small enough to be handled point by point.
-bool smallEnoughForPoints(const Space& s);
 
 }  // namespace torvex

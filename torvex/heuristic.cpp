@@ -2,8 +2,10 @@
 
 #include "torvex/cover_algebra.h"
 #include "torvex/exact.h"
+#include "torvex/points.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <unordered_set>
@@ -75,44 +77,278 @@ std::vector<std::size_t> aroundLargest(const Space& s, const Cover& f) {
     return order;
 }
 
-// Grows one cube against the OFF-set. The candidates are cubes it may try to swallow; those it
-// comes to contain are flagged in `covered`.
-class CubeExpander {
+// What EXPAND asks of the OFF-set while it grows one cube (`cp`), whatever form the set is kept in.
+class OffOracle {
 public:
-    CubeExpander(const Space& s, const Cover& off) : s_(s), off_(off), w_(s.words()) {
-        cp_.resize(static_cast<std::size_t>(w_));
-        free_.resize(static_cast<std::size_t>(w_));
-        counts_.resize(static_cast<std::size_t>(w_) * 64);
+    virtual ~OffOracle() = default;
+    // Begins growing cp; writes the parts it may raise now.
+    virtual void start(const Word* cp, Word* free) = 0;
+    virtual void computeFree(const Word* cp, Word* free) = 0;
+    // Whether `sup` (cp grown by `raisedParts` parts) meets the OFF-set. With `sinceLast`, sup is
+    // known to have missed it before the raises since the last call to settled().
+    virtual bool clashes(const Word* sup, int raisedParts, bool sinceLast) const = 0;
+    virtual void settled() = 0;
+    virtual void raised(const Word* cp, int bit) = 0;
+    // Raises free parts until cp is prime.
+    virtual void growToPrime(Word* cp, Word* free) = 0;
+    // A rough measure of the work one clash test costs.
+    virtual std::size_t testCost() const = 0;
+    // Whether any cube meets the OFF-set (no state involved).
+    virtual bool meets(const Word* c) const = 0;
+};
+
+// The OFF-set as a list of cubes, with each cube's distance from the cube being grown kept up to
+// date as parts are raised.
+class CubeListOff final : public OffOracle {
+public:
+    CubeListOff(const Space& s, const Cover& off) : s_(s), off_(off), w_(s.words()) {
         dist_.resize(off.size());
+        reach_.resize(static_cast<std::size_t>(w_));
     }
 
-    void run(Word* cube, const Cover& cands, std::vector<char>& covered, std::size_t self) {
-        std::copy_n(cube, w_, cp_.data());
+    void start(const Word* cp, Word* free) override {
         rel_.clear();
+        changed_.clear();
         for (std::size_t r = 0; r < off_.size(); ++r) {
-            dist_[r] = s_.distance(cp_.data(), off_[r]);
+            dist_[r] = s_.distance(cp, off_[r]);
             rel_.push_back(r);
         }
         // OFF cubes beyond the reach of the cube and its free parts can never meet it; only those
         // pinning a part now (distance 1) stay with them.
-        computeFree();
-        std::vector<Word> reach(static_cast<std::size_t>(w_));
-        for (int k = 0; k < w_; ++k)
-            reach[static_cast<std::size_t>(k)] =
-                cp_[static_cast<std::size_t>(k)] | free_[static_cast<std::size_t>(k)];
-        std::size_t keepRel = 0;
+        computeFree(cp, free);
+        for (int k = 0; k < w_; ++k) reach_[static_cast<std::size_t>(k)] = cp[k] | free[k];
+        std::size_t keep = 0;
         for (std::size_t r : rel_)
-            if (dist_[r] == 1 || s_.intersects(reach.data(), off_[r])) rel_[keepRel++] = r;
-        rel_.resize(keepRel);
+            if (dist_[r] == 1 || s_.intersects(reach_.data(), off_[r])) rel_[keep++] = r;
+        rel_.resize(keep);
+    }
+
+    // Parts that may still be raised: a single OFF cube at distance 1 pins its disjoint part.
+    void computeFree(const Word* cp, Word* free) override {
+        const Word* full = s_.full();
+        for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
+        for (std::size_t r : rel_)
+            if (dist_[r] == 1) pin(cp, free, off_[r]);
+    }
+
+    // Whether `sup` (the cube grown by `raisedParts` parts) meets the OFF-set. With `sinceLast`,
+    // only OFF cubes the raises since the last call to settled() touched are looked at.
+    bool clashes(const Word* sup, int raisedParts, bool sinceLast) const override {
+        for (std::size_t r : sinceLast ? changed_ : rel_)
+            if (dist_[r] <= raisedParts && s_.intersects(sup, off_[r])) return true;
+        return false;
+    }
+    void settled() override { changed_.clear(); }
+
+    void raised(const Word* cp, int bit) override {
+        int k = bit / 64;
+        Word mask = Word{1} << (bit % 64);
+        for (std::size_t r : rel_)
+            if (off_[r][k] & mask) {
+                dist_[r] = s_.distance(cp, off_[r]);
+                changed_.push_back(r);
+            }
+    }
+
+    // Raises the free parts, those that bring the fewest OFF cubes to distance 1 first, pinning
+    // parts as OFF cubes come to distance 1.
+    void growToPrime(Word* cp, Word* free) override {
+        counts_.assign(static_cast<std::size_t>(w_) * 64, 0);
+        for (std::size_t r : rel_) {
+            if (dist_[r] != 2) continue;
+            const Word* o = off_[r];
+            for (int k = 0; k < s_.inputWords(); ++k) {
+                Word t = cp[k] & o[k];
+                Word emptyVars = ((t | (t >> 1)) & s_.low(k)) ^ s_.low(k);
+                countBits(k, o[k] & (emptyVars * 3) & free[k]);
+            }
+            bool outDisjoint = true;
+            for (int k = s_.inputWords(); k < w_; ++k)
+                if (cp[k] & o[k]) outDisjoint = false;
+            if (outDisjoint)
+                for (int k = s_.inputWords(); k < w_; ++k) countBits(k, o[k] & free[k]);
+        }
+        std::vector<std::pair<int, int>> order;
+        for (int k = 0; k < w_; ++k) {
+            Word bits = free[k];
+            while (bits) {
+                int b = k * 64 + std::countr_zero(bits);
+                order.emplace_back(counts_[static_cast<std::size_t>(b)], b);
+                bits &= bits - 1;
+            }
+        }
+        std::sort(order.begin(), order.end());
+        for (auto [count, bit] : order) {
+            int k = bit / 64;
+            Word mask = Word{1} << (bit % 64);
+            if (!(free[k] & mask)) continue;
+            cp[k] |= mask;
+            free[k] &= ~mask;
+            for (std::size_t r : rel_) {
+                if (!(off_[r][k] & mask)) continue;
+                int before = dist_[r];
+                dist_[r] = s_.distance(cp, off_[r]);
+                if (dist_[r] == 1 && before != 1) pin(cp, free, off_[r]);
+            }
+        }
+    }
+
+    std::size_t testCost() const override { return rel_.size() + 1; }
+    bool meets(const Word* c) const override {
+        for (std::size_t r = 0; r < off_.size(); ++r)
+            if (s_.intersects(c, off_[r])) return true;
+        return false;
+    }
+
+private:
+    void countBits(int k, Word bits) {
+        while (bits) {
+            ++counts_[static_cast<std::size_t>(k * 64 + std::countr_zero(bits))];
+            bits &= bits - 1;
+        }
+    }
+
+    // An OFF cube at distance 1: the parts of it in the one disjoint variable may not be raised.
+    void pin(const Word* cp, Word* free, const Word* o) const {
+        for (int k = 0; k < s_.inputWords(); ++k) {
+            Word t = cp[k] & o[k];
+            Word emptyVars = ((t | (t >> 1)) & s_.low(k)) ^ s_.low(k);
+            if (emptyVars) {
+                free[k] &= ~(o[k] & (emptyVars * 3));
+                return;
+            }
+        }
+        for (int k = s_.inputWords(); k < w_; ++k) free[k] &= ~o[k];
+    }
+
+    const Space& s_;
+    const Cover& off_;
+    int w_;
+    std::vector<int> dist_;
+    std::vector<int> counts_;
+    std::vector<Word> reach_;
+    std::vector<std::size_t> changed_;
+    std::vector<std::size_t> rel_;  // the OFF cubes that can still matter for this cube
+};
+
+// The OFF-set as a point bitmap: every test looks at the points themselves, so nothing is kept
+// between raises.
+class PointOff final : public OffOracle {
+public:
+    PointOff(const Space& s, const Cover& off) : g_(s), s_(g_.space()), off_(g_.rasterise(off)), w_(s_.words()) {
+        tmp_.resize(static_cast<std::size_t>(w_));
+    }
+
+    void start(const Word* cp, Word* free) override { computeFree(cp, free); }
+
+    // An input part is free when the cube with that input dropped stays off the OFF-set; an output
+    // when the OFF-set of that output misses the cube's points.
+    void computeFree(const Word* cp, Word* free) override {
+        const Word* full = s_.full();
+        for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
+        g_.pinParts(off_, cp, free);
+    }
+
+    bool clashes(const Word* sup, int, bool) const override { return g_.meets(off_, sup); }
+    bool meets(const Word* c) const override { return g_.meets(off_, c); }
+    void settled() override {}
+    void raised(const Word*, int) override {}
+
+    // Raises the free parts in the order of how many other parts stay free after each alone,
+    // most first, each while it is still free.
+    void growToPrime(Word* cp, Word* free) override {
+        std::vector<std::pair<int, int>> order;
+        std::vector<Word> grown(static_cast<std::size_t>(w_)), after(static_cast<std::size_t>(w_));
+        for (int k = 0; k < w_; ++k) {
+            Word bits = free[k];
+            while (bits) {
+                int b = k * 64 + std::countr_zero(bits);
+                bits &= bits - 1;
+                std::copy_n(cp, w_, grown.data());
+                grown[static_cast<std::size_t>(k)] |= Word{1} << (b % 64);
+                computeFree(grown.data(), after.data());
+                int left = 0;
+                for (int x = 0; x < w_; ++x) left += std::popcount(after[static_cast<std::size_t>(x)]);
+                order.emplace_back(-left, b);
+            }
+        }
+        std::sort(order.begin(), order.end());
+        for (auto [left, bit] : order) {
+            int k = bit / 64;
+            Word mask = Word{1} << (bit % 64);
+            if (!(free[k] & mask)) continue;
+            std::copy_n(cp, w_, grown.data());
+            grown[static_cast<std::size_t>(k)] |= mask;
+            if (g_.meets(off_, grown.data())) continue;
+            cp[k] |= mask;
+        }
+        computeFree(cp, free);
+    }
+
+    std::size_t testCost() const override { return 16; }
+
+private:
+    PointGrid g_;
+    const Space& s_;
+    std::vector<Word> off_;
+    int w_;
+    std::vector<Word> tmp_;
+    std::vector<Word> hit_;
+};
+
+// The OFF-set in the form that suits the problem: points when they are few enough to list.
+std::unique_ptr<OffOracle> makeOffOracle(const Space& s, const Cover& off) {
+    if (smallEnoughForPoints(s)) return std::make_unique<PointOff>(s, off);
+    return std::make_unique<CubeListOff>(s, off);
+}
+
+// Grows one cube against the OFF-set. The candidates are cubes it may try to swallow; those it
+// comes to contain are flagged in `covered`.
+class CubeExpander {
+public:
+    CubeExpander(const Space& s, OffOracle& off) : s_(s), off_(off), w_(s.words()) {
+        cp_.resize(static_cast<std::size_t>(w_));
+        free_.resize(static_cast<std::size_t>(w_));
+        reach_.resize(static_cast<std::size_t>(w_));
+        counts_.resize(static_cast<std::size_t>(w_) * 64);
+    }
+
+    // Files the candidate cubes run() will be given (those the cubes may try to swallow).
+    void fileCandidates(const Cover& cands) {
+        int keyInputs = std::min(s_.inputs(), 4);
+        keyMask_ = (Word{1} << (2 * keyInputs)) - 1;
+        files_.assign(static_cast<std::size_t>(keyMask_) + 1, {});
+        for (std::size_t i = 0; i < cands.size(); ++i) files_[cands[i][0] & keyMask_].push_back(i);
+    }
+
+    void run(Word* cube, const Cover& cands, std::vector<char>& covered, std::size_t self) {
+        std::copy_n(cube, w_, cp_.data());
+        off_.start(cp_.data(), free_.data());
+        // Only cubes inside the cube and its free parts can ever be swallowed.
         alive_.clear();
-        infeasible_.assign(cands.size(), 0);
-        checked_.assign(cands.size(), 0);
-        changed_.clear();
-        for (std::size_t i = 0; i < cands.size(); ++i)
-            if (i != self && !covered[i]) alive_.push_back(i);
+        if (infeasible_.size() < cands.size()) {
+            infeasible_.resize(cands.size());
+            checked_.resize(cands.size());
+        }
+        for (int k = 0; k < w_; ++k)
+            reach_[static_cast<std::size_t>(k)] = cp_[static_cast<std::size_t>(k)] | free_[static_cast<std::size_t>(k)];
+        // Cubes are filed by their first inputs; only the files whose parts lie inside the reach's
+        // are looked through. A cube grown since it was filed is still found: its old parts lie
+        // inside its new ones.
+        Word reachKey = reach_[0] & keyMask_;
+        for (Word key = 0; key <= keyMask_; ++key) {
+            if (key & ~reachKey) continue;
+            for (std::size_t i : files_[key]) {
+                if (i == self || covered[i] || !s_.contains(reach_.data(), cands[i])) continue;
+                alive_.push_back(i);
+                infeasible_[i] = 0;
+                checked_[i] = 0;
+            }
+        }
+        std::sort(alive_.begin(), alive_.end());
         bool candidatesLeft = !alive_.empty();
-        for (;;) {
-            computeFree();
+        for (bool first = true;; first = false) {
+            if (!first) off_.computeFree(cp_.data(), free_.data());
             bool anyFree = false;
             for (int k = 0; k < w_; ++k) anyFree |= free_[static_cast<std::size_t>(k)] != 0;
             if (!anyFree) break;
@@ -137,7 +373,7 @@ public:
                 raise(bit);
                 continue;
             }
-            growToPrime();
+            off_.growToPrime(cp_.data(), free_.data());
             break;
         }
         // Anything the prime now holds is covered.
@@ -147,15 +383,6 @@ public:
     }
 
 private:
-    // Parts that may still be raised: a single OFF cube at distance 1 pins its disjoint part.
-    void computeFree() {
-        const Word* full = s_.full();
-        for (int k = 0; k < w_; ++k)
-            free_[static_cast<std::size_t>(k)] = full[k] & ~cp_[static_cast<std::size_t>(k)];
-        for (std::size_t r : rel_)
-            if (dist_[r] == 1) pin(off_[r]);
-    }
-
     // Keeps in alive_ the cubes still within reach (inside the cube plus its free parts) and lists
     // in feasible_ those that can be swallowed whole without meeting the OFF-set, counting
     // their parts in counts_. False when none can.
@@ -190,21 +417,9 @@ private:
             if (outside) continue;
             alive_[keep++] = i;
             if (infeasible_[i]) continue;
-            bool feasible = true;
-            if (checked_[i]) {
-                // Feasible before the last raises: only OFF cubes those raises touched can clash.
-                for (std::size_t r : changed_)
-                    if (dist_[r] <= raisedParts && s_.intersects(sup.data(), off_[r])) {
-                        feasible = false;
-                        break;
-                    }
-            } else {
-                for (std::size_t ri = 0; ri < rel_.size() && feasible; ++ri)
-                    if (std::size_t r = rel_[ri];
-                        dist_[r] <= raisedParts && s_.intersects(sup.data(), off_[r]))
-                        feasible = false;
-                checked_[i] = 1;
-            }
+            // Feasible before the last raises: only what those raises touched can clash.
+            bool feasible = !off_.clashes(sup.data(), raisedParts, checked_[i] != 0);
+            checked_[i] = 1;
             if (!feasible) {
                 infeasible_[i] = 1;
                 continue;
@@ -220,7 +435,7 @@ private:
             }
         }
         alive_.resize(keep);
-        changed_.clear();
+        off_.settled();
         return !feasible_.empty();
     }
 
@@ -263,8 +478,8 @@ private:
         return best;
     }
 
-    // Among the feasible cubes (alive_), the one whose swallowing leaves the most of the others
-    // feasible; the most promising few by part frequency are tried.
+    // Among the feasible cubes, the one whose swallowing leaves the most of the others feasible;
+    // the most promising few by part frequency are tried.
     std::size_t selectFeasible(const Cover& cands) {
         std::vector<std::pair<long, std::size_t>> scored;
         scored.reserve(feasible_.size());
@@ -280,7 +495,7 @@ private:
             scored.emplace_back(-score, i);
         }
         std::sort(scored.begin(), scored.end());
-        std::size_t work = feasible_.size() * (rel_.size() + 1);
+        std::size_t work = feasible_.size() * off_.testCost();
         std::size_t tries = std::clamp<std::size_t>(400000 / (work + 1), 1, 16);
         tries = std::min(tries, scored.size());
         if (tries == 1) return scored[0].second;
@@ -305,11 +520,7 @@ private:
                         outRaised = true;
                 }
                 raised += outRaised ? 1 : 0;
-                bool ok = true;
-                for (std::size_t ri = 0; ri < rel_.size() && ok; ++ri)
-                    if (std::size_t r = rel_[ri]; dist_[r] <= raised && s_.intersects(sup.data(), off_[r]))
-                        ok = false;
-                if (ok) ++kept;
+                if (!off_.clashes(sup.data(), raised, false)) ++kept;
             }
             if (kept > bestKept) {
                 bestKept = kept;
@@ -319,118 +530,24 @@ private:
         return best;
     }
 
-    // With nothing left to aim at: raises the free parts, those that bring the fewest OFF cubes to
-    // distance 1 first, pinning parts as OFF cubes come to distance 1.
-    void growToPrime() {
-        leastBlockingBit();
-        std::vector<std::pair<int, int>> order;
-        for (int k = 0; k < w_; ++k) {
-            Word bits = free_[static_cast<std::size_t>(k)];
-            while (bits) {
-                int b = k * 64 + std::countr_zero(bits);
-                order.emplace_back(counts_[static_cast<std::size_t>(b)], b);
-                bits &= bits - 1;
-            }
-        }
-        std::sort(order.begin(), order.end());
-        for (auto [count, bit] : order) {
-            int k = bit / 64;
-            Word mask = Word{1} << (bit % 64);
-            if (!(free_[static_cast<std::size_t>(k)] & mask)) continue;
-            cp_[static_cast<std::size_t>(k)] |= mask;
-            free_[static_cast<std::size_t>(k)] &= ~mask;
-            for (std::size_t r : rel_) {
-                if (!(off_[r][k] & mask)) continue;
-                int before = dist_[r];
-                dist_[r] = s_.distance(cp_.data(), off_[r]);
-                if (dist_[r] == 1 && before != 1) pin(off_[r]);
-            }
-        }
-    }
-
-    // An OFF cube at distance 1: the parts of it in the one disjoint variable may not be raised.
-    void pin(const Word* o) {
-        for (int k = 0; k < s_.inputWords(); ++k) {
-            Word t = cp_[static_cast<std::size_t>(k)] & o[k];
-            Word emptyVars = ((t | (t >> 1)) & s_.low(k)) ^ s_.low(k);
-            if (emptyVars) {
-                free_[static_cast<std::size_t>(k)] &= ~(o[k] & (emptyVars * 3));
-                return;
-            }
-        }
-        for (int k = s_.inputWords(); k < w_; ++k) free_[static_cast<std::size_t>(k)] &= ~o[k];
-    }
-
-    // Counts, for each free part, the OFF cubes at distance 2 that raising it would bring to 1.
-    int leastBlockingBit() {
-        std::fill(counts_.begin(), counts_.end(), 0);
-        for (std::size_t r : rel_) {
-            if (dist_[r] != 2) continue;
-            const Word* o = off_[r];
-            bool outDisjoint = true;
-            for (int k = 0; k < s_.inputWords(); ++k) {
-                Word t = cp_[static_cast<std::size_t>(k)] & o[k];
-                Word emptyVars = ((t | (t >> 1)) & s_.low(k)) ^ s_.low(k);
-                Word bits = o[k] & (emptyVars * 3) & free_[static_cast<std::size_t>(k)];
-                while (bits) {
-                    int b = std::countr_zero(bits);
-                    ++counts_[static_cast<std::size_t>(k * 64 + b)];
-                    bits &= bits - 1;
-                }
-            }
-            for (int k = s_.inputWords(); k < w_; ++k)
-                if (cp_[static_cast<std::size_t>(k)] & o[k]) outDisjoint = false;
-            if (outDisjoint)
-                for (int k = s_.inputWords(); k < w_; ++k) {
-                    Word bits = o[k] & free_[static_cast<std::size_t>(k)];
-                    while (bits) {
-                        int b = std::countr_zero(bits);
-                        ++counts_[static_cast<std::size_t>(k * 64 + b)];
-                        bits &= bits - 1;
-                    }
-                }
-        }
-        int best = -1;
-        int bestCount = 0;
-        for (int k = 0; k < w_; ++k) {
-            Word bits = free_[static_cast<std::size_t>(k)];
-            while (bits) {
-                int b = std::countr_zero(bits);
-                int c = counts_[static_cast<std::size_t>(k * 64 + b)];
-                if (best < 0 || c < bestCount) {
-                    best = k * 64 + b;
-                    bestCount = c;
-                }
-                bits &= bits - 1;
-            }
-        }
-        return best;
-    }
-
     void raise(int bit) {
-        int k = bit / 64;
-        Word mask = Word{1} << (bit % 64);
-        cp_[static_cast<std::size_t>(k)] |= mask;
-        for (std::size_t r : rel_)
-            if (off_[r][k] & mask) {
-                dist_[r] = s_.distance(cp_.data(), off_[r]);
-                changed_.push_back(r);
-            }
+        cp_[static_cast<std::size_t>(bit / 64)] |= Word{1} << (bit % 64);
+        off_.raised(cp_.data(), bit);
     }
 
     const Space& s_;
-    const Cover& off_;
+    OffOracle& off_;
     int w_;
     std::vector<Word> cp_;
     std::vector<Word> free_;
+    std::vector<Word> reach_;
     std::vector<int> counts_;
-    std::vector<int> dist_;
     std::vector<std::size_t> alive_;
     std::vector<std::size_t> feasible_;
     std::vector<char> infeasible_;
     std::vector<char> checked_;
-    std::vector<std::size_t> changed_;
-    std::vector<std::size_t> rel_;  // the OFF cubes that can still matter for this cube
+    Word keyMask_ = 0;
+    std::vector<std::vector<std::size_t>> files_;
 };
 
 // The cover of everything but cube `skip` of f, plus the don't cares, cofactored by c.
@@ -460,10 +577,13 @@ CoverCost coverCost(const Space& s, const Cover& f) {
     return c;
 }
 
-Cover expand(const Space& s, const Cover& f, const Cover& off) {
+namespace {
+
+Cover expandWith(const Space& s, const Cover& f, OffOracle& off) {
     Cover work = f;
     std::vector<char> covered(work.size(), 0);
     CubeExpander ex(s, off);
+    ex.fileCandidates(work);
     std::vector<std::size_t> order = byWeight(s, work, false);
     for (std::size_t i : order) {
         if (covered[i]) continue;
@@ -474,6 +594,13 @@ Cover expand(const Space& s, const Cover& f, const Cover& off) {
     work.keepWhere(keep);
     removeContained(s, work);
     return work;
+}
+
+}  // namespace
+
+Cover expand(const Space& s, const Cover& f, const Cover& off) {
+    std::unique_ptr<OffOracle> oracle = makeOffOracle(s, off);
+    return expandWith(s, f, *oracle);
 }
 
 namespace {
@@ -762,20 +889,187 @@ Cover reduce(const Space& s, const Cover& f, const Cover& dc, bool alternate) {
 
 namespace {
 
+// The steps that ask how the rest of a cover and the don't cares hold a cube, in the form that suits
+// the problem: by tautology on cube lists, or by counting when the points are few enough to list.
+class CoverOps {
+public:
+    virtual ~CoverOps() = default;
+    virtual Cover irredundant(const Cover& f) = 0;
+    virtual Cover reduce(const Cover& f, bool alternate) = 0;
+    // Every cube reduced on its own against all the others (cubes reduced to nothing left out).
+    virtual Cover reduceEach(const Cover& f) = 0;
+    // Removes output connections of multi-output cubes that other cubes already provide.
+    virtual void dropSharedOutputs(Cover& f) = 0;
+};
+
+class CubeOps final : public CoverOps {
+public:
+    CubeOps(const Space& s, const Cover& dc) : s_(s), dc_(dc) {}
+
+    Cover irredundant(const Cover& f) override { return torvex::irredundant(s_, f, dc_); }
+    Cover reduce(const Cover& f, bool alternate) override { return torvex::reduce(s_, f, dc_, alternate); }
+
+    Cover reduceEach(const Cover& f) override {
+        Cover reduced(s_.words());
+        std::vector<char> present(f.size(), 1);
+        std::vector<Word> sc(static_cast<std::size_t>(s_.words()));
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            Cover g = othersCofactor(s_, f, present, i, dc_, f[i]);
+            if (!complementSupercube(s_, g, sc.data())) continue;
+            Word* r = reduced.pushCopy(f[i]);
+            for (int k = 0; k < s_.words(); ++k) r[k] &= sc[static_cast<std::size_t>(k)];
+        }
+        return reduced;
+    }
+
+    void dropSharedOutputs(Cover& work) override {
+        const Space& s = s_;
+        std::vector<char> present(work.size(), 1);
+        std::vector<Word> part(static_cast<std::size_t>(s.words()));
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            if (s.outputCount(work[i]) < 2) continue;
+            for (int j = 0; j < s.outputs(); ++j) {
+                if (!s.hasOutput(work[i], j) || s.outputCount(work[i]) < 2) continue;
+                std::copy_n(work[i], s.words(), part.data());
+                for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
+                s.setOutput(part.data(), j, true);
+                s.setOutput(work[i], j, false);
+                if (!tautology(s, othersCofactor(s, work, present, work.size(), dc_, part.data())))
+                    s.setOutput(work[i], j, true);
+            }
+        }
+    }
+
+private:
+    const Space& s_;
+    const Cover& dc_;
+};
+
+class PointOps final : public CoverOps {
+public:
+    PointOps(const Space& s, const Cover& dc) : grid_(s), dc_(grid_.rasterise(dc)) {}
+
+    Cover irredundant(const Cover& f) override {
+        const Space& s = grid_.space();
+        PointCounts all(grid_, dc_);
+        all.add(f);
+        std::vector<char> essential(f.size(), 1);
+        bool anyRedundant = false;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (all.coveredAtLeast(f[i], 2)) {
+                essential[i] = 0;
+                anyRedundant = true;
+            }
+        if (!anyRedundant) return f;
+        // Redundant cubes the relatively essential ones and the don't cares cover are dropped;
+        // the pairs the rest alone hold make a covering problem over the partially redundant
+        // cubes.
+        PointCounts base(grid_, dc_);
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (essential[i]) base.add(f[i], 1);
+        std::vector<std::size_t> partial;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (!essential[i] && !base.coveredAtLeast(f[i], 1)) partial.push_back(i);
+        std::vector<char> keep = essential;
+        if (!partial.empty()) {
+            std::vector<std::pair<std::size_t, int>> held;
+            for (std::size_t j = 0; j < partial.size(); ++j)
+                base.forEachPairHeld(f[partial[j]], 0,
+                                     [&](std::size_t pair) { held.emplace_back(pair, static_cast<int>(j)); });
+            std::sort(held.begin(), held.end());
+            std::vector<std::vector<int>> rows;
+            for (std::size_t a = 0; a < held.size();) {
+                std::size_t b = a;
+                std::vector<int> row;
+                for (; b < held.size() && held[b].first == held[a].first; ++b) row.push_back(held[b].second);
+                rows.push_back(std::move(row));
+                a = b;
+            }
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            std::vector<int> literals(partial.size());
+            for (std::size_t j = 0; j < partial.size(); ++j) literals[j] = s.literals(f[partial[j]]);
+            std::vector<char> chosen = greedyCover(rows, literals);
+            for (std::size_t j = 0; j < partial.size(); ++j)
+                if (chosen[j]) keep[partial[j]] = 1;
+        }
+        Cover out = f;
+        out.keepWhere(keep);
+        return out;
+    }
+
+    Cover reduce(const Cover& f, bool alternate) override {
+        const Space& s = grid_.space();
+        Cover work = f;
+        PointCounts counts(grid_, dc_);
+        counts.add(work);
+        std::vector<char> present(work.size(), 1);
+        std::vector<Word> sc(static_cast<std::size_t>(s.words()));
+        for (std::size_t i : alternate ? aroundLargest(s, work) : byWeight(s, work, true)) {
+            // What only this cube holds is what it must keep.
+            bool keep = counts.supercubeOfThin(work[i], 1, sc.data());
+            counts.add(work[i], -1);
+            if (!keep) {
+                present[i] = 0;
+                continue;
+            }
+            for (int k = 0; k < s.words(); ++k) work[i][k] &= sc[static_cast<std::size_t>(k)];
+            counts.add(work[i], 1);
+        }
+        work.keepWhere(present);
+        return work;
+    }
+
+    Cover reduceEach(const Cover& f) override {
+        const Space& s = grid_.space();
+        PointCounts counts(grid_, dc_);
+        counts.add(f);
+        Cover reduced(s.words());
+        std::vector<Word> sc(static_cast<std::size_t>(s.words()));
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (!counts.supercubeOfThin(f[i], 1, sc.data())) continue;
+            Word* r = reduced.pushCopy(f[i]);
+            for (int k = 0; k < s.words(); ++k) r[k] &= sc[static_cast<std::size_t>(k)];
+        }
+        return reduced;
+    }
+
+    void dropSharedOutputs(Cover& work) override {
+        const Space& s = grid_.space();
+        PointCounts counts(grid_, dc_);
+        counts.add(work);
+        std::vector<Word> part(static_cast<std::size_t>(s.words()));
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            if (s.outputCount(work[i]) < 2) continue;
+            for (int j = 0; j < s.outputs(); ++j) {
+                if (!s.hasOutput(work[i], j) || s.outputCount(work[i]) < 2) continue;
+                std::copy_n(work[i], s.words(), part.data());
+                for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
+                s.setOutput(part.data(), j, true);
+                if (!counts.coveredAtLeast(part.data(), 2)) continue;
+                counts.add(part.data(), -1);
+                s.setOutput(work[i], j, false);
+            }
+        }
+    }
+
+private:
+    PointGrid grid_;
+    std::vector<Word> dc_;
+};
+
+std::unique_ptr<CoverOps> makeCoverOps(const Space& s, const Cover& dc) {
+    if (smallEnoughForPoints(s)) return std::make_unique<PointOps>(s, dc);
+    return std::make_unique<CubeOps>(s, dc);
+}
+
 // Reduces every cube on its own, expands the reduced cubes towards each other, and keeps the
 // new primes that cover two or more of them; a final irredundant pass picks the cover.
-Cover lastGasp(const Space& s, const Cover& f, const Cover& dc, const Cover& off) {
-    Cover reduced(s.words());
-    std::vector<char> present(f.size(), 1);
-    std::vector<Word> sc(static_cast<std::size_t>(s.words()));
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        Cover g = othersCofactor(s, f, present, i, dc, f[i]);
-        if (!complementSupercube(s, g, sc.data())) continue;
-        Word* r = reduced.pushCopy(f[i]);
-        for (int k = 0; k < s.words(); ++k) r[k] &= sc[static_cast<std::size_t>(k)];
-    }
+Cover lastGasp(const Space& s, const Cover& f, CoverOps& ops, OffOracle& off) {
+    Cover reduced = ops.reduceEach(f);
     Cover added(s.words());
     CubeExpander ex(s, off);
+    ex.fileCandidates(reduced);
     std::vector<Word> cube(static_cast<std::size_t>(s.words()));
     for (std::size_t i = 0; i < reduced.size(); ++i) {
         std::vector<char> covered(reduced.size(), 0);
@@ -790,7 +1084,7 @@ Cover lastGasp(const Space& s, const Cover& f, const Cover& dc, const Cover& off
     Cover all = added;
     all.append(f);
     removeContained(s, all);
-    return irredundant(s, all, dc);
+    return ops.irredundant(all);
 }
 
 // The primes of f that no other prime can stand in for: p is essential when the consensus of p
@@ -845,35 +1139,29 @@ Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
 
 }  // namespace
 
-Cover makeSparse(const Space& s, const Cover& f, const Cover& dc, const Cover& off) {
+namespace {
+
+Cover makeSparseWith(const Space& s, const Cover& f, CoverOps& ops, const OffOracle& off) {
     Cover work = f;
-    std::vector<char> present(work.size(), 1);
-    std::vector<Word> part(static_cast<std::size_t>(s.words()));
-    // Output connections another cube already provides.
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        if (s.outputCount(work[i]) < 2) continue;
-        for (int j = 0; j < s.outputs(); ++j) {
-            if (!s.hasOutput(work[i], j) || s.outputCount(work[i]) < 2) continue;
-            std::copy_n(work[i], s.words(), part.data());
-            for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
-            s.setOutput(part.data(), j, true);
-            s.setOutput(work[i], j, false);
-            if (!tautology(s, othersCofactor(s, work, present, work.size(), dc, part.data())))
-                s.setOutput(work[i], j, true);
-        }
-    }
+    ops.dropSharedOutputs(work);
     // Inputs that can be dropped now that the cube feeds fewer outputs.
     for (std::size_t i = 0; i < work.size(); ++i) {
         for (int v = 0; v < s.inputs(); ++v) {
             unsigned b = Space::inputBits(work[i], v);
             if (b == 3) continue;
             Space::setInputBits(work[i], v, 3);
-            bool clash = false;
-            for (std::size_t r = 0; r < off.size() && !clash; ++r) clash = s.intersects(work[i], off[r]);
-            if (clash) Space::setInputBits(work[i], v, b);
+            if (off.meets(work[i])) Space::setInputBits(work[i], v, b);
         }
     }
     return work;
+}
+
+}  // namespace
+
+Cover makeSparse(const Space& s, const Cover& f, const Cover& dc, const Cover& off) {
+    std::unique_ptr<OffOracle> oracle = makeOffOracle(s, off);
+    CubeOps ops(s, dc);
+    return makeSparseWith(s, f, ops, *oracle);
 }
 
 Cover minimiseHeuristic(const Problem& p) {
@@ -881,6 +1169,7 @@ Cover minimiseHeuristic(const Problem& p) {
     Cover f = p.on;
     removeContained(s, f);
     if (f.empty()) return f;
+    std::unique_ptr<OffOracle> off = makeOffOracle(s, p.off);
     // Every prime met on the way: a final covering search may combine them better.
     Cover pool(s.words());
     std::unordered_set<std::string> seen;
@@ -891,9 +1180,10 @@ Cover minimiseHeuristic(const Problem& p) {
                     .second)
                 pool.push(c[i]);
     };
-    f = expand(s, f, p.off);
+    f = expandWith(s, f, *off);
     collect(f);
-    f = irredundant(s, f, p.dontCare);
+    std::unique_ptr<CoverOps> given = makeCoverOps(s, p.dontCare);
+    f = given->irredundant(f);
     // Essential primes belong to every prime cover: they are set aside and serve the loop as don't
     // cares, so that REDUCE and EXPAND reshape only the rest.
     Cover essential = essentialPrimes(s, f, p.dontCare);
@@ -911,21 +1201,22 @@ Cover minimiseHeuristic(const Problem& p) {
         f = std::move(rest);
         dc.append(essential);
     }
+    std::unique_ptr<CoverOps> ops = makeCoverOps(s, dc);
     CoverCost best = coverCost(s, f);
     bool toggle = false;
     while (!f.empty()) {
         for (;;) {
-            Cover g = reduce(s, f, dc, toggle);
+            Cover g = ops->reduce(f, toggle);
             toggle = !toggle;
-            g = expand(s, g, p.off);
+            g = expandWith(s, g, *off);
             collect(g);
-            g = irredundant(s, g, dc);
+            g = ops->irredundant(g);
             CoverCost c = coverCost(s, g);
             if (!(c < best)) break;
             best = c;
             f = std::move(g);
         }
-        Cover g = lastGasp(s, f, dc, p.off);
+        Cover g = lastGasp(s, f, *ops, *off);
         collect(g);
         CoverCost c = coverCost(s, g);
         if (!(c < best)) break;
@@ -934,13 +1225,15 @@ Cover minimiseHeuristic(const Problem& p) {
     }
     essential.append(f);
     f = std::move(essential);
-    // Cheap enough for the tables the front end sends (up to 12 inputs and 8 outputs).
+    // Covering searches over the points: cheap enough while the points times the terms stay small
+    // (a 12-input 8-output table up to 512 terms); on larger covers they cost much and rarely gain.
     if (smallEnoughForPoints(s) &&
-        (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768) {
+        (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768 &&
+        (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <= (std::size_t{1} << 24)) {
         f = coverSubset(p, pool, f, 3000, 0.05);
         f = improveByCovering(p, f, 4000, 3000, 0.1);
     }
-    return makeSparse(s, f, p.dontCare, p.off);
+    return makeSparseWith(s, f, *given, *off);
 }
 
 }  // namespace torvex

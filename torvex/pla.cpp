@@ -2,6 +2,7 @@
 
 #include "common/model/line_file.h"
 #include "torvex/cover_algebra.h"
+#include "torvex/points.h"
 
 #include <cctype>
 #include <charconv>
@@ -261,6 +262,23 @@ Problem makeProblem(const Pla& pla) {
     p.space = pla.space;
     const Space& s = p.space;
     p.on = pla.on;
+    if (smallEnoughForPoints(s)) {
+        // Few enough points to list: the sets are worked out point by point.
+        PointGrid grid(s);
+        std::vector<Word> on = grid.rasterise(pla.on);
+        std::vector<Word> dc = grid.emptySet();
+        if (pla.hasR) {
+            std::vector<Word> off = grid.rasterise(pla.off);
+            for (std::size_t k = 0; k < off.size(); ++k) off[k] |= on[k];
+            dc = grid.complement(off);
+        }
+        if (pla.hasD)
+            for (std::size_t i = 0; i < pla.dontCare.size(); ++i) grid.add(dc, pla.dontCare[i]);
+        p.dontCare = grid.toCover(dc);
+        for (std::size_t k = 0; k < dc.size(); ++k) dc[k] |= on[k];
+        p.off = grid.toCover(grid.complement(dc));
+        return p;
+    }
     if (pla.hasR) {
         // Whatever the file does not place in the ON- or OFF-set is free.
         Cover given = pla.on;
