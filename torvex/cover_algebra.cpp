@@ -127,26 +127,38 @@ bool smallTable(const Space& s, const Cover& g, const LiteralCounts& lc, SmallTa
     std::size_t words = (bits + 63) / 64;
     Word lastMask = bits >= 64 ? ~Word{0} : (Word{1} << bits) - 1;
     t.rows.assign(words, 0);
-    std::vector<Word> cube(words);
     static constexpr Word kPattern[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
                                          0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+    std::size_t highAll = words - 1;  // the word index bits (inputs 6 and up)
     for (std::size_t c = 0; c < g.size(); ++c) {
-        std::fill(cube.begin(), cube.end(), ~Word{0});
-        cube[words - 1] &= lastMask;
+        // The cube's rows: a pattern within each word for the first six inputs, and the words whose
+        // index agrees with its literals on the others.
+        Word pat = lastMask;
+        std::size_t fixedMask = 0, fixedValue = 0;
+        bool empty = false;
         for (int v = 0; v < k; ++v) {
             unsigned b = Space::inputBits(g[c], t.vars[static_cast<std::size_t>(v)]);
             if (b == 3) continue;
+            if (b == 0) {
+                empty = true;
+                break;
+            }
             bool one = b == 2;
             if (v < 6) {
-                Word m = one ? kPattern[v] : ~kPattern[v];
-                for (auto& w : cube) w &= m;
+                pat &= one ? kPattern[v] : ~kPattern[v];
             } else {
-                std::size_t stride = std::size_t{1} << (v - 6);
-                for (std::size_t w = 0; w < words; ++w)
-                    if (((w / stride) & 1U) != (one ? 1U : 0U)) cube[w] = 0;
+                std::size_t bit = std::size_t{1} << (v - 6);
+                fixedMask |= bit;
+                if (one) fixedValue |= bit;
             }
         }
-        for (std::size_t w = 0; w < words; ++w) t.rows[w] |= cube[w];
+        if (empty) continue;
+        std::size_t freeMask = highAll & ~fixedMask;
+        std::size_t sub = 0;
+        do {
+            t.rows[fixedValue | sub] |= pat;
+            sub = (sub - freeMask) & freeMask;
+        } while (sub != 0);
     }
     // Rows nobody covers become the set bits: the complement.
     for (auto& w : t.rows) w = ~w;
@@ -335,28 +347,42 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out) {
         return true;
     }
     if (SmallTable t; smallTable(s, g, lc, t)) {
-        // Which values each used input takes over the uncovered rows.
-        std::size_t rows = std::size_t{1} << t.vars.size();
-        std::vector<unsigned> seen(t.vars.size(), 0);
-        bool any = false;
-        for (std::size_t wd = 0; wd < t.rows.size(); ++wd) {
-            Word x = t.rows[wd];
-            while (x) {
-                std::size_t r = wd * 64 + static_cast<std::size_t>(std::countr_zero(x));
-                x &= x - 1;
-                if (r >= rows) break;
-                any = true;
-                for (std::size_t v = 0; v < t.vars.size(); ++v) seen[v] |= ((r >> v) & 1U) ? 2U : 1U;
-            }
-        }
+        // Which values each used input takes over the uncovered rows (the table's row index has
+        // bit v for t.vars[v]; rows past the table's end are clear).
+        Word any = 0;
+        for (Word x : t.rows) any |= x;
         if (!any) return false;
+        static constexpr Word kOnes[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
+                                          0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
         std::copy_n(s.full(), w, out);
-        for (std::size_t v = 0; v < t.vars.size(); ++v) Space::setInputBits(out, t.vars[v], seen[v]);
+        for (std::size_t v = 0; v < t.vars.size(); ++v) {
+            bool has0 = false, has1 = false;
+            if (v < 6) {
+                has1 = (any & kOnes[v]) != 0;
+                has0 = (any & ~kOnes[v]) != 0;
+            } else {
+                std::size_t stride = std::size_t{1} << (v - 6);
+                for (std::size_t wd = 0; wd < t.rows.size() && !(has0 && has1); ++wd)
+                    if (t.rows[wd]) ((wd / stride) & 1U ? has1 : has0) = true;
+            }
+            Space::setInputBits(out, t.vars[v], (has0 ? 1U : 0U) | (has1 ? 2U : 0U));
+        }
         return true;
     }
     int var = mostFrequent(s, lc);
     std::vector<Word> a(static_cast<std::size_t>(w)), b(static_cast<std::size_t>(w));
     bool has0 = supercubeCore(s, cofactorVar(s, g, var, 1), a.data());
+    if (has0) {
+        // When the first half already spans every other part, the second half only decides
+        // whether var takes value 1 as well: a tautology check, far cheaper than its supercube.
+        Space::setInputBits(a.data(), var, 3);
+        if (s.isFull(a.data())) {
+            bool has1 = !tautologyCore(s, cofactorVar(s, g, var, 2));
+            std::copy_n(s.full(), w, out);
+            Space::setInputBits(out, var, has1 ? 3U : 1U);
+            return true;
+        }
+    }
     bool has1 = supercubeCore(s, cofactorVar(s, g, var, 2), b.data());
     if (!has0 && !has1) return false;
     if (has0) Space::setInputBits(a.data(), var, 1);

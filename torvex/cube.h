@@ -6,6 +6,7 @@
 // Output j is bit j % 64 of word wi + j / 64. A cube is empty when an input allows no value or no
 // output bit is set.
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -132,7 +133,9 @@ public:
     Word* operator[](std::size_t i) { return data_.data() + i * static_cast<std::size_t>(w_); }
     const Word* operator[](std::size_t i) const { return data_.data() + i * static_cast<std::size_t>(w_); }
     void push(const Word* c) {
-        data_.insert(data_.end(), c, c + w_);
+        std::size_t at = data_.size();
+        data_.resize(at + static_cast<std::size_t>(w_));
+        std::copy_n(c, w_, data_.data() + at);
         ++n_;
     }
     // Appends a copy of c and returns it for editing.

@@ -871,11 +871,13 @@ Cover irredundant(const Space& s, const Cover& f, const Cover& dc) {
     return out;
 }
 
-Cover reduce(const Space& s, const Cover& f, const Cover& dc, bool alternate) {
+namespace {
+
+Cover reduceInOrder(const Space& s, const Cover& f, const Cover& dc, const std::vector<std::size_t>& order) {
     Cover work = f;
     std::vector<char> present(work.size(), 1);
     std::vector<Word> sc(static_cast<std::size_t>(s.words()));
-    for (std::size_t i : alternate ? aroundLargest(s, work) : byWeight(s, work, true)) {
+    for (std::size_t i : order) {
         Cover g = othersCofactor(s, work, present, i, dc, work[i]);
         if (!complementSupercube(s, g, sc.data())) {
             present[i] = 0;
@@ -887,6 +889,28 @@ Cover reduce(const Space& s, const Cover& f, const Cover& dc, bool alternate) {
     return work;
 }
 
+// The order REDUCE takes the cubes in: by weight, heaviest first; around the largest cube; or
+// (other modes) shuffled, each mode its own fixed shuffle.
+std::vector<std::size_t> reduceOrder(const Space& s, const Cover& f, int mode) {
+    if (mode == 0) return byWeight(s, f, true);
+    if (mode == 1) return aroundLargest(s, f);
+    std::vector<std::size_t> order = byWeight(s, f, true);
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(mode);
+    for (std::size_t i = order.size(); i > 1; --i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        std::swap(order[i - 1], order[x % i]);
+    }
+    return order;
+}
+
+}  // namespace
+
+Cover reduce(const Space& s, const Cover& f, const Cover& dc, bool alternate) {
+    return reduceInOrder(s, f, dc, reduceOrder(s, f, alternate ? 1 : 0));
+}
+
 namespace {
 
 // The steps that ask how the rest of a cover and the don't cares hold a cube, in the form that suits
@@ -895,7 +919,8 @@ class CoverOps {
 public:
     virtual ~CoverOps() = default;
     virtual Cover irredundant(const Cover& f) = 0;
-    virtual Cover reduce(const Cover& f, bool alternate) = 0;
+    // Cubes reduced one after another in the given order.
+    virtual Cover reduce(const Cover& f, const std::vector<std::size_t>& order) = 0;
     // Every cube reduced on its own against all the others (cubes reduced to nothing left out).
     virtual Cover reduceEach(const Cover& f) = 0;
     // Removes output connections of multi-output cubes that other cubes already provide.
@@ -907,7 +932,9 @@ public:
     CubeOps(const Space& s, const Cover& dc) : s_(s), dc_(dc) {}
 
     Cover irredundant(const Cover& f) override { return torvex::irredundant(s_, f, dc_); }
-    Cover reduce(const Cover& f, bool alternate) override { return torvex::reduce(s_, f, dc_, alternate); }
+    Cover reduce(const Cover& f, const std::vector<std::size_t>& order) override {
+        return reduceInOrder(s_, f, dc_, order);
+    }
 
     Cover reduceEach(const Cover& f) override {
         Cover reduced(s_.words());
@@ -998,14 +1025,14 @@ public:
         return out;
     }
 
-    Cover reduce(const Cover& f, bool alternate) override {
+    Cover reduce(const Cover& f, const std::vector<std::size_t>& order) override {
         const Space& s = grid_.space();
         Cover work = f;
         PointCounts counts(grid_, dc_);
         counts.add(work);
         std::vector<char> present(work.size(), 1);
         std::vector<Word> sc(static_cast<std::size_t>(s.words()));
-        for (std::size_t i : alternate ? aroundLargest(s, work) : byWeight(s, work, true)) {
+        for (std::size_t i : order) {
             // What only this cube holds is what it must keep.
             bool keep = counts.supercubeOfThin(work[i], 1, sc.data());
             counts.add(work[i], -1);
@@ -1202,26 +1229,49 @@ Cover minimiseHeuristic(const Problem& p) {
         dc.append(essential);
     }
     std::unique_ptr<CoverOps> ops = makeCoverOps(s, dc);
+    // REDUCE, EXPAND and IRREDUNDANT while the cover improves, then LAST_GASP; again while that
+    // gains.
+    auto loop = [&](Cover& cur, CoverCost& curCost) {
+        bool toggle = false;
+        while (!cur.empty()) {
+            for (;;) {
+                Cover g = ops->reduce(cur, reduceOrder(s, cur, toggle ? 1 : 0));
+                toggle = !toggle;
+                g = expandWith(s, g, *off);
+                collect(g);
+                g = ops->irredundant(g);
+                CoverCost c = coverCost(s, g);
+                if (!(c < curCost)) break;
+                curCost = c;
+                cur = std::move(g);
+            }
+            Cover g = lastGasp(s, cur, *ops, *off);
+            collect(g);
+            CoverCost c = coverCost(s, g);
+            if (!(c < curCost)) break;
+            curCost = c;
+            cur = std::move(g);
+        }
+    };
     CoverCost best = coverCost(s, f);
-    bool toggle = false;
-    while (!f.empty()) {
-        for (;;) {
-            Cover g = ops->reduce(f, toggle);
-            toggle = !toggle;
+    std::size_t before = best.cubes;
+    loop(f, best);
+    // Where the loop found much to gain, a few more starts from the best cover, each reduced in a
+    // shuffled order, often find more: while each start keeps up with the best and ends better.
+    // Covers the loop could not improve (already as good as it gets) are left alone.
+    if (before >= best.cubes + 3) {
+        for (int round = 0; round < 4 && !f.empty(); ++round) {
+            Cover g = ops->reduce(f, reduceOrder(s, f, 2 + round));
             g = expandWith(s, g, *off);
             collect(g);
             g = ops->irredundant(g);
             CoverCost c = coverCost(s, g);
+            if (c.cubes > best.cubes) break;
+            loop(g, c);
             if (!(c < best)) break;
             best = c;
             f = std::move(g);
         }
-        Cover g = lastGasp(s, f, *ops, *off);
-        collect(g);
-        CoverCost c = coverCost(s, g);
-        if (!(c < best)) break;
-        best = c;
-        f = std::move(g);
     }
     essential.append(f);
     f = std::move(essential);
@@ -1230,8 +1280,8 @@ Cover minimiseHeuristic(const Problem& p) {
     if (smallEnoughForPoints(s) &&
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768 &&
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <= (std::size_t{1} << 24)) {
-        f = coverSubset(p, pool, f, 3000, 0.05);
-        f = improveByCovering(p, f, 4000, 3000, 0.1);
+        f = coverSubset(p, pool, f, 3000, 0.015);
+        f = improveByCovering(p, f, 4000, 3000, 0.03);
     }
     return makeSparseWith(s, f, *given, *off);
 }
