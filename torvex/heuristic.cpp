@@ -5,6 +5,7 @@
 #include "torvex/points.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -579,12 +580,12 @@ CoverCost coverCost(const Space& s, const Cover& f) {
 
 namespace {
 
-Cover expandWith(const Space& s, const Cover& f, OffOracle& off) {
+Cover expandWith(const Space& s, const Cover& f, OffOracle& off, bool heaviestFirst = false) {
     Cover work = f;
     std::vector<char> covered(work.size(), 0);
     CubeExpander ex(s, off);
     ex.fileCandidates(work);
-    std::vector<std::size_t> order = byWeight(s, work, false);
+    std::vector<std::size_t> order = byWeight(s, work, heaviestFirst);
     for (std::size_t i : order) {
         if (covered[i]) continue;
         ex.run(work[i], work, covered, i);
@@ -1197,10 +1198,15 @@ Cover minimiseHeuristic(const Problem& p) {
     removeContained(s, f);
     if (f.empty()) return f;
     std::unique_ptr<OffOracle> off = makeOffOracle(s, p.off);
-    // Every prime met on the way: a final covering search may combine them better.
+    // Every prime met on the way: a final covering search may combine them better. Only covers
+    // small enough for that search (see below) are worth keeping.
     Cover pool(s.words());
     std::unordered_set<std::string> seen;
+    std::size_t pairs = smallEnoughForPoints(s)
+                            ? (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs())
+                            : std::numeric_limits<std::size_t>::max();
     auto collect = [&](const Cover& c) {
+        if (pairs > 32768 || pairs * c.size() > (std::size_t{1} << 25)) return;
         for (std::size_t i = 0; i < c.size(); ++i)
             if (seen.emplace(reinterpret_cast<const char*>(c[i]),
                              static_cast<std::size_t>(s.words()) * sizeof(Word))
@@ -1258,11 +1264,13 @@ Cover minimiseHeuristic(const Problem& p) {
     loop(f, best);
     // Where the loop found much to gain, a few more starts from the best cover, each reduced in a
     // shuffled order, often find more: while each start keeps up with the best and ends better.
-    // Covers the loop could not improve (already as good as it gets) are left alone.
-    if (before >= best.cubes + 3) {
+    // Covers the loop could not improve (already as good as it gets) are left alone, and so are
+    // covers of more than 1200 cubes, where each start costs more than the whole loop did.
+    if (before >= best.cubes + 3 && best.cubes <= 1200) {
         for (int round = 0; round < 4 && !f.empty(); ++round) {
             Cover g = ops->reduce(f, reduceOrder(s, f, 2 + round));
-            g = expandWith(s, g, *off);
+            // Every other start also grows the heaviest cubes first.
+            g = expandWith(s, g, *off, round % 2 == 0);
             collect(g);
             g = ops->irredundant(g);
             CoverCost c = coverCost(s, g);
