@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace torvex {
@@ -132,10 +133,19 @@ public:
     bool empty() const { return n_ == 0; }
     Word* operator[](std::size_t i) { return data_.data() + i * static_cast<std::size_t>(w_); }
     const Word* operator[](std::size_t i) const { return data_.data() + i * static_cast<std::size_t>(w_); }
+    // c may be one of this cover's own cubes.
     void push(const Word* c) {
         std::size_t at = data_.size();
-        data_.resize(at + static_cast<std::size_t>(w_));
-        std::copy_n(c, w_, data_.data() + at);
+        const Word* base = data_.data();
+        std::less<const Word*> before;
+        if (!before(c, base) && before(c, base + at)) {
+            std::size_t from = static_cast<std::size_t>(c - base);
+            data_.resize(at + static_cast<std::size_t>(w_));
+            std::copy_n(data_.data() + from, w_, data_.data() + at);
+        } else {
+            data_.resize(at + static_cast<std::size_t>(w_));
+            std::copy_n(c, w_, data_.data() + at);
+        }
         ++n_;
     }
     // Appends a copy of c and returns it for editing.
