@@ -352,8 +352,9 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out) {
         Word any = 0;
         for (Word x : t.rows) any |= x;
         if (!any) return false;
-        static constexpr Word kOnes[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
-                                          0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+        static constexpr Word kOnes[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                          0xF0F0F0F0F0F0F0F0ULL, 0xFF00FF00FF00FF00ULL,
+                                          0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
         std::copy_n(s.full(), w, out);
         for (std::size_t v = 0; v < t.vars.size(); ++v) {
             bool has0 = false, has1 = false;

@@ -57,8 +57,10 @@ public:
             unsigned b = Space::inputBits(c, i);
             if (b == 0) return;
             if (i < 6) {
-                if (b == 1) pat &= kLow0[i];
-                else if (b == 2) pat &= ~kLow0[i];
+                if (b == 1)
+                    pat &= kLow0[i];
+                else if (b == 2)
+                    pat &= ~kLow0[i];
             } else if (b != 3) {
                 std::uint32_t bit = std::uint32_t{1} << (i - 6);
                 fixedMask |= bit;

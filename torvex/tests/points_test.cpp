@@ -1,8 +1,8 @@
 // The point bitmaps checked against plain point-by-point answers, on spaces where inputs spill into
 // several 64-point groups and the output count is not a power of two.
 
-#include "torvex/cover_algebra.h"
 #include "torvex/points.h"
+#include "torvex/cover_algebra.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,8 @@ TEST(PointGrid, PinsExactlyThePartsWhoseRaisingMeetsTheSet) {
             std::vector<Word> c = randomCube(s, rng, false);
             if (grid.meets(off, c.data())) continue;
             std::vector<Word> free(static_cast<std::size_t>(s.words()));
-            for (int k = 0; k < s.words(); ++k) free[static_cast<std::size_t>(k)] = s.full()[k] & ~c[static_cast<std::size_t>(k)];
+            for (int k = 0; k < s.words(); ++k)
+                free[static_cast<std::size_t>(k)] = s.full()[k] & ~c[static_cast<std::size_t>(k)];
             grid.pinParts(off, c.data(), free.data());
             for (int k = 0; k < s.words(); ++k)
                 for (int b = 0; b < 64; ++b) {
@@ -140,7 +141,8 @@ TEST(PointCounts, CountsAndThinSupercubeAgreeWithThePoints) {
                             twice = false;
                             any = true;
                             for (int v = 0; v < s.inputs(); ++v) {
-                                unsigned bits = Space::inputBits(want.data(), v) | (((x >> v) & 1U) ? 2U : 1U);
+                                unsigned bits =
+                                    Space::inputBits(want.data(), v) | (((x >> v) & 1U) ? 2U : 1U);
                                 Space::setInputBits(want.data(), v, bits);
                             }
                             s.setOutput(want.data(), j, true);
