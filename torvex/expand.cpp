@@ -6,6 +6,7 @@
 #include "torvex/points.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,17 +85,17 @@ public:
             if (outDisjoint)
                 for (int k = s_.inputWords(); k < w_; ++k) countBits(k, o[k] & free[k]);
         }
-        std::vector<std::pair<int, int>> order;
+        std::vector<std::tuple<int, int, int>> order;
         for (int k = 0; k < w_; ++k) {
             Word bits = free[k];
             while (bits) {
                 int b = k * 64 + std::countr_zero(bits);
-                order.emplace_back(counts_[static_cast<std::size_t>(b)], b);
+                order.emplace_back(partRank(b, s_.inputWords()), counts_[static_cast<std::size_t>(b)], b);
                 bits &= bits - 1;
             }
         }
         std::sort(order.begin(), order.end());
-        for (auto [count, bit] : order) {
+        for (auto [rank, count, bit] : order) {
             int k = bit / 64;
             Word mask = Word{1} << (bit % 64);
             if (!(free[k] & mask)) continue;
@@ -174,7 +175,7 @@ public:
     // Raises the free parts in the order of how many other parts stay free after each alone,
     // most first, each while it is still free.
     void growToPrime(Word* cp, Word* free) override {
-        std::vector<std::pair<int, int>> order;
+        std::vector<std::tuple<int, int, int>> order;
         std::vector<Word> grown(static_cast<std::size_t>(w_)), after(static_cast<std::size_t>(w_));
         for (int k = 0; k < w_; ++k) {
             Word bits = free[k];
@@ -186,11 +187,11 @@ public:
                 computeFree(grown.data(), after.data());
                 int left = 0;
                 for (int x = 0; x < w_; ++x) left += std::popcount(after[static_cast<std::size_t>(x)]);
-                order.emplace_back(-left, b);
+                order.emplace_back(partRank(b, s_.inputWords()), -left, b);
             }
         }
         std::sort(order.begin(), order.end());
-        for (auto [left, bit] : order) {
+        for (auto [rank, left, bit] : order) {
             int k = bit / 64;
             Word mask = Word{1} << (bit % 64);
             if (!(free[k] & mask)) continue;

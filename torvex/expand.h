@@ -8,10 +8,22 @@
 
 namespace torvex {
 
+// Which parts a cube grown to a prime with nothing left to aim at takes first: the outputs (a
+// prime shared by more outputs), the inputs (a larger prime), or whichever blocks least.
+enum class OutputOrder { Mixed, OutputsFirst, OutputsLast };
+
 // What EXPAND asks of the OFF-set while it grows one cube (`cp`), whatever form the set is kept in.
 class OffOracle {
 public:
     virtual ~OffOracle() = default;
+    OutputOrder outputOrder = OutputOrder::Mixed;
+    // The rank of part `bit` in growToPrime's order (lower first) under outputOrder.
+    int partRank(int bit, int inputWords) const {
+        bool output = bit >= inputWords * 64;
+        if (outputOrder == OutputOrder::OutputsFirst) return output ? 0 : 1;
+        if (outputOrder == OutputOrder::OutputsLast) return output ? 1 : 0;
+        return 0;
+    }
     // Begins growing cp; writes the parts it may raise now.
     virtual void start(const Word* cp, Word* free) = 0;
     virtual void computeFree(const Word* cp, Word* free) = 0;

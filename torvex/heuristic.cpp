@@ -133,9 +133,9 @@ Cover minimiseHeuristic(const Problem& p) {
                     .second)
                 pool.push(c[i]);
     };
+    std::unique_ptr<CoverOps> given = makeCoverOps(s, p.dontCare);
     f = expandWith(s, f, *off);
     collect(f);
-    std::unique_ptr<CoverOps> given = makeCoverOps(s, p.dontCare);
     f = given->irredundant(f);
     // Essential primes belong to every prime cover: they are set aside and serve the loop as don't
     // cares, so that REDUCE and EXPAND reshape only the rest.
@@ -182,11 +182,32 @@ Cover minimiseHeuristic(const Problem& p) {
     CoverCost best = coverCost(s, f);
     std::size_t before = best.cubes;
     loop(f, best);
+    // The loop grows cubes with nothing left to aim at by taking the parts that block least first.
+    // Starting again from the best cover taking the outputs first (primes shared by more outputs),
+    // then the inputs first (larger primes), reaches covers the first way misses; it is tried
+    // where the loop gained at all, on covers where it is cheap (few points, or few cubes).
+    std::size_t mainGain = before - best.cubes;
+    if (mainGain >= 1 && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
+        for (OutputOrder o : {OutputOrder::OutputsFirst, OutputOrder::OutputsLast}) {
+            off->outputOrder = o;
+            Cover g = ops->reduce(f, reduceOrder(s, f, 0));
+            g = expandWith(s, g, *off);
+            collect(g);
+            g = ops->irredundant(g);
+            CoverCost c = coverCost(s, g);
+            loop(g, c);
+            if (c < best) {
+                best = c;
+                f = std::move(g);
+            }
+        }
+        off->outputOrder = OutputOrder::Mixed;
+    }
     // Where the loop found much to gain, a few more starts from the best cover, each reduced in a
     // shuffled order, often find more: while each start keeps up with the best and ends better.
-    // Covers the loop could not improve (already as good as it gets) are left alone, and so are
-    // covers of more than 1200 cubes, where each start costs more than the whole loop did.
-    if (before >= best.cubes + 3 && best.cubes <= 1200) {
+    // Covers of more than 1200 cubes are left alone: there each start costs more than the whole
+    // loop did.
+    if (mainGain >= 3 && best.cubes <= 1200) {
         for (int round = 0; round < 4 && !f.empty(); ++round) {
             Cover g = ops->reduce(f, reduceOrder(s, f, 2 + round));
             // Every other start also grows the heaviest cubes first.
