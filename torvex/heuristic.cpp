@@ -187,7 +187,7 @@ Cover minimiseHeuristic(const Problem& p) {
     // then the inputs first (larger primes), reaches covers the first way misses; it is tried
     // where the loop gained at all, on covers where it is cheap (few points, or few cubes).
     std::size_t mainGain = before - best.cubes;
-    if (mainGain >= 1 && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
+    if ((mainGain >= 1 || best.cubes <= 200) && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
         for (OutputOrder o : {OutputOrder::OutputsFirst, OutputOrder::OutputsLast}) {
             off->outputOrder = o;
             Cover g = ops->reduce(f, reduceOrder(s, f, 0));
