@@ -237,6 +237,34 @@ TEST(Verify, ByContainmentBeyondSixteenInputs) {
     EXPECT_FALSE(verifyCover(r.pla, parsePla(".i 20\n.o 1\n" + std::string(20, '-') + " 1\n").pla.on).ok);
 }
 
+TEST(Minimiser, RandomCubeListsBeyondThePointLimitGiveCorrectCovers) {
+    // 17 to 19 inputs: too many points to list, so the OFF-set and the cover steps work on cubes;
+    // covers of these sizes also go through the extra starts.
+    std::mt19937 rng(99);
+    for (int trial = 0; trial < 12; ++trial) {
+        int n = 17 + trial % 3;
+        int m = 1 + trial % 4;
+        std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n";
+        for (int c = 0; c < 40 + 5 * trial; ++c) {
+            std::string in(static_cast<std::size_t>(n), '-'), out(static_cast<std::size_t>(m), '0');
+            for (char& x : in) {
+                unsigned r = rng() % 5;
+                x = r == 0 ? '0' : r == 1 ? '1' : '-';
+            }
+            for (char& y : out) {
+                unsigned r = rng() % 4;
+                y = r == 0 ? '1' : r == 1 ? '-' : '0';
+            }
+            text += in + " " + out + "\n";
+        }
+        PlaReadResult r = parsePla(text);
+        ASSERT_TRUE(r.ok) << r.error;
+        Cover f = minimiseHeuristic(makeProblem(r.pla));
+        VerifyResult v = verifyCover(r.pla, f);
+        EXPECT_TRUE(v.ok) << "trial " << trial << ": " << v.error;
+    }
+}
+
 TEST(Minimiser, SharesTermsBetweenOutputs) {
     // z = ab + c, y = ab: the term ab serves both.
     Cover f = minimise(".i 3\n.o 2\n11- 11\n--1 10\n");
