@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -76,9 +77,9 @@ int mostFrequent(const Space& s, const LiteralCounts& lc) {
     return best;
 }
 
-// The cofactor of g for input `var` = value (bits 1 for 0, 2 for 1).
-Cover cofactorVar(const Space& s, const Cover& g, int var, unsigned bit) {
-    Cover out(s.words());
+// The cofactor of g for input `var` = value (bits 1 for 0, 2 for 1), written to out.
+void cofactorVarInto(const Space& s, const Cover& g, int var, unsigned bit, Cover& out) {
+    out.clear();
     out.reserve(g.size());
     for (std::size_t i = 0; i < g.size(); ++i) {
         const Word* c = g[i];
@@ -86,8 +87,32 @@ Cover cofactorVar(const Space& s, const Cover& g, int var, unsigned bit) {
         Word* d = out.pushCopy(c);
         Space::setInputBits(d, var, 3);
     }
+    (void)s;
+}
+
+Cover cofactorVar(const Space& s, const Cover& g, int var, unsigned bit) {
+    Cover out(s.words());
+    cofactorVarInto(s, g, var, bit, out);
     return out;
 }
+
+// Covers reused by a recursion, one per depth, so that its cofactors do not allocate each time.
+class ScratchCovers {
+public:
+    Cover& at(std::size_t depth, int words) {
+        while (covers_.size() <= depth) covers_.push_back(std::make_unique<Cover>(words));
+        Cover& c = *covers_[depth];
+        if (c.words() != words) c = Cover(words);
+        c.clear();
+        return c;
+    }
+
+private:
+    std::vector<std::unique_ptr<Cover>> covers_;
+};
+
+thread_local ScratchCovers tautologyScratch;
+thread_local ScratchCovers supercubeScratch;
 
 bool outputsUnionFull(const Space& s, const Cover& g, std::vector<Word>& acc) {
     int wi = s.inputWords();
@@ -184,7 +209,7 @@ Cover cofactor(const Space& s, const Cover& g, const Word* c) {
 
 namespace {
 
-bool tautologyCore(const Space& s, const Cover& g) {
+bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
     if (g.empty()) return false;
     std::vector<Word> acc;
     if (!outputsUnionFull(s, g, acc)) return false;
@@ -201,8 +226,9 @@ bool tautologyCore(const Space& s, const Cover& g) {
     bool unate = false;
     for (int i = 0; i < s.inputs() && !unate; ++i)
         unate = (lc.zeros[static_cast<std::size_t>(i)] == 0) != (lc.ones[static_cast<std::size_t>(i)] == 0);
+    Cover& next = tautologyScratch.at(depth, s.words());
     if (unate) {
-        Cover reduced(s.words());
+        Cover& reduced = next;
         for (std::size_t i = 0; i < g.size(); ++i) {
             const Word* c = g[i];
             bool drop = false;
@@ -215,10 +241,13 @@ bool tautologyCore(const Space& s, const Cover& g) {
             }
             if (!drop) reduced.push(c);
         }
-        return tautologyCore(s, reduced);
+        return tautologyCore(s, reduced, depth + 1);
     }
     int var = mostBinate(s, lc);
-    return tautologyCore(s, cofactorVar(s, g, var, 1)) && tautologyCore(s, cofactorVar(s, g, var, 2));
+    cofactorVarInto(s, g, var, 1, next);
+    if (!tautologyCore(s, next, depth + 1)) return false;
+    cofactorVarInto(s, g, var, 2, next);
+    return tautologyCore(s, next, depth + 1);
 }
 
 }  // namespace
@@ -308,7 +337,7 @@ Cover complementCore(const Space& s, const Cover& g) {
     return mergeHalves(s, c0, c1, var);
 }
 
-bool supercubeCore(const Space& s, const Cover& g, Word* out) {
+bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth = 0) {
     int w = s.words();
     if (g.empty()) {
         std::copy_n(s.full(), w, out);
@@ -372,19 +401,22 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out) {
     }
     int var = mostFrequent(s, lc);
     std::vector<Word> a(static_cast<std::size_t>(w)), b(static_cast<std::size_t>(w));
-    bool has0 = supercubeCore(s, cofactorVar(s, g, var, 1), a.data());
+    Cover& next = supercubeScratch.at(depth, w);
+    cofactorVarInto(s, g, var, 1, next);
+    bool has0 = supercubeCore(s, next, a.data(), depth + 1);
+    cofactorVarInto(s, g, var, 2, next);
     if (has0) {
         // When the first half already spans every other part, the second half only decides
         // whether var takes value 1 as well: a tautology check, far cheaper than its supercube.
         Space::setInputBits(a.data(), var, 3);
         if (s.isFull(a.data())) {
-            bool has1 = !tautologyCore(s, cofactorVar(s, g, var, 2));
+            bool has1 = !tautologyCore(s, next);
             std::copy_n(s.full(), w, out);
             Space::setInputBits(out, var, has1 ? 3U : 1U);
             return true;
         }
     }
-    bool has1 = supercubeCore(s, cofactorVar(s, g, var, 2), b.data());
+    bool has1 = supercubeCore(s, next, b.data(), depth + 1);
     if (!has0 && !has1) return false;
     if (has0) Space::setInputBits(a.data(), var, 1);
     if (has1) Space::setInputBits(b.data(), var, 2);

@@ -1,6 +1,7 @@
 #include "torvex/exact.h"
 
 #include "torvex/cover_algebra.h"
+#include "torvex/exact_cover.h"
 #include "torvex/heuristic.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace torvex {
 namespace {
 
 constexpr std::size_t kPrimeLimit = 60000;
+constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
 
 struct PrimeGen {
     const Space& s;
@@ -422,7 +424,6 @@ bool exactCover(const Problem& p, const Cover& primes, std::size_t upperBound, l
 
 }  // namespace
 
-
 Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, long nodeLimit, double seconds) {
     if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
     Cover best(p.space.words());
@@ -451,8 +452,163 @@ Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit
     return f;
 }
 
+namespace {
+
+// Calls fn(x) for each input point x (bit i = value of input i) of cube c.
+template <class Fn>
+void forCubePoints(const Space& s, const Word* c, Fn&& fn) {
+    std::size_t fixed = 0, freeMask = 0;
+    for (int i = 0; i < s.inputs(); ++i) {
+        unsigned b = Space::inputBits(c, i);
+        if (b == 3)
+            freeMask |= std::size_t{1} << i;
+        else if (b == 2)
+            fixed |= std::size_t{1} << i;
+    }
+    std::size_t sub = 0;
+    do {
+        fn(fixed | sub);
+        sub = (sub - freeMask) & freeMask;
+    } while (sub != 0);
+}
+
+// Problems whose every input cube can be listed (3^n of them, each with its output set).
+bool fewEnoughCubes(const Space& s) {
+    if (s.inputs() > 14) return false;
+    std::size_t cubes = 1;
+    for (int i = 0; i < s.inputs(); ++i) cubes *= 3;
+    return cubes * static_cast<std::size_t>(s.words() - s.inputWords()) <= (std::size_t{1} << 23);
+}
+
+// All multi-output primes, found by listing every input cube: cube number sum d_i 3^i (digit 0:
+// input i is 0, 1: it is 1, 2: free) gets the outputs whose ON and don't-care points hold all of
+// its points, from the cubes with one free input less. A cube with outputs is prime when raising
+// any one of its literals loses some of them.
+Cover cubeTablePrimes(const Problem& p) {
+    const Space& s = p.space;
+    int n = s.inputs();
+    auto ow = static_cast<std::size_t>(s.words() - s.inputWords());
+    std::vector<std::size_t> power(static_cast<std::size_t>(n) + 1, 1);
+    for (int i = 0; i < n; ++i)
+        power[static_cast<std::size_t>(i) + 1] = power[static_cast<std::size_t>(i)] * 3;
+    std::size_t total = power[static_cast<std::size_t>(n)];
+    std::vector<Word> outs(total * ow, 0);
+    auto pointCube = [&](std::size_t x) {
+        std::size_t k = 0;
+        for (int i = 0; i < n; ++i)
+            if ((x >> i) & 1U) k += power[static_cast<std::size_t>(i)];
+        return k;
+    };
+    auto mark = [&](const Cover& f) {
+        for (std::size_t t = 0; t < f.size(); ++t)
+            forCubePoints(s, f[t], [&](std::size_t x) {
+                Word* o = &outs[pointCube(x) * ow];
+                for (std::size_t k = 0; k < ow; ++k)
+                    o[k] |= f[t][static_cast<std::size_t>(s.inputWords()) + k];
+            });
+    };
+    mark(p.on);
+    mark(p.dontCare);
+    std::vector<int> digit(static_cast<std::size_t>(n), 0);
+    for (std::size_t k = 0; k < total; ++k) {
+        if (k > 0) {
+            // Count in base 3.
+            for (std::size_t i = 0; ++digit[i] == 3; ++i) digit[i] = 0;
+        }
+        int freeInput = -1;
+        for (int i = 0; i < n && freeInput < 0; ++i)
+            if (digit[static_cast<std::size_t>(i)] == 2) freeInput = i;
+        if (freeInput < 0) continue;
+        std::size_t at0 = k - 2 * power[static_cast<std::size_t>(freeInput)];
+        std::size_t at1 = k - power[static_cast<std::size_t>(freeInput)];
+        for (std::size_t w = 0; w < ow; ++w) outs[k * ow + w] = outs[at0 * ow + w] & outs[at1 * ow + w];
+    }
+    Cover primes(s.words());
+    std::vector<Word> cube(static_cast<std::size_t>(s.words()), 0);
+    std::fill(digit.begin(), digit.end(), 0);
+    for (std::size_t k = 0; k < total; ++k) {
+        if (k > 0)
+            for (std::size_t i = 0; ++digit[i] == 3; ++i) digit[i] = 0;
+        const Word* o = &outs[k * ow];
+        bool any = false;
+        for (std::size_t w = 0; w < ow && !any; ++w) any = o[w] != 0;
+        if (!any) continue;
+        bool prime = true;
+        for (int i = 0; i < n && prime; ++i) {
+            int d = digit[static_cast<std::size_t>(i)];
+            if (d == 2) continue;
+            const Word* up =
+                &outs[(k + static_cast<std::size_t>(2 - d) * power[static_cast<std::size_t>(i)]) * ow];
+            bool keepsAll = true;
+            for (std::size_t w = 0; w < ow && keepsAll; ++w) keepsAll = (o[w] & ~up[w]) == 0;
+            if (keepsAll) prime = false;
+        }
+        if (!prime) continue;
+        for (int i = 0; i < n; ++i) {
+            int d = digit[static_cast<std::size_t>(i)];
+            Space::setInputBits(cube.data(), i, d == 0 ? 1U : d == 1 ? 2U : 3U);
+        }
+        for (std::size_t w = 0; w < ow; ++w) cube[static_cast<std::size_t>(s.inputWords()) + w] = o[w];
+        primes.push(cube.data());
+    }
+    return primes;
+}
+
+// The covering matrix of a problem small enough to list its points: one row per required
+// (ON point, output) pair, listing the primes that hold it; a prime's tie value is its literals.
+// False when the matrix would hold more entries than fit in memory comfortably.
+bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix) {
+    const Space& s = p.space;
+    int n = s.inputs();
+    int m = s.outputs();
+    std::size_t perOutput = std::size_t{1} << n;
+    auto forPairs = [&](const Word* c, auto&& fn) {
+        std::vector<int> outs;
+        for (int j = 0; j < m; ++j)
+            if (s.hasOutput(c, j)) outs.push_back(j);
+        forCubePoints(s, c, [&](std::size_t x) {
+            for (int j : outs) fn(static_cast<std::size_t>(j) * perOutput + x);
+        });
+    };
+    std::vector<char> need(perOutput * static_cast<std::size_t>(m), 0);
+    for (std::size_t t = 0; t < p.on.size(); ++t) forPairs(p.on[t], [&](std::size_t i) { need[i] = 1; });
+    for (std::size_t t = 0; t < p.dontCare.size(); ++t)
+        forPairs(p.dontCare[t], [&](std::size_t i) { need[i] = 0; });
+    std::vector<int> rowOf(need.size(), -1);
+    for (std::size_t i = 0; i < need.size(); ++i) {
+        if (!need[i]) continue;
+        rowOf[i] = static_cast<int>(matrix.rows.size());
+        matrix.rows.emplace_back();
+    }
+    matrix.columns = primes.size();
+    matrix.tie.resize(primes.size());
+    std::size_t entries = 0;
+    for (std::size_t c = 0; c < primes.size(); ++c) {
+        matrix.tie[c] = s.literals(primes[c]);
+        forPairs(primes[c], [&](std::size_t i) {
+            if (rowOf[i] < 0) return;
+            matrix.rows[static_cast<std::size_t>(rowOf[i])].push_back(static_cast<int>(c));
+            ++entries;
+        });
+        if (entries > kMatrixEntryLimit) return false;
+    }
+    return true;
+}
+
+bool coversEveryRow(const CoverMatrix& m, const std::vector<int>& columns) {
+    std::vector<char> taken(m.columns, 0);
+    for (int c : columns) taken[static_cast<std::size_t>(c)] = 1;
+    for (const auto& row : m.rows)
+        if (std::none_of(row.begin(), row.end(), [&](int c) { return taken[static_cast<std::size_t>(c)]; }))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 ExactResult minimiseExact(const Problem& p) {
     const Space& s = p.space;
+    auto start = std::chrono::steady_clock::now();
     ExactResult result;
     result.cover = minimiseHeuristic(p);
     if (p.on.empty()) {
@@ -460,19 +616,29 @@ ExactResult minimiseExact(const Problem& p) {
         return result;
     }
     if (!smallEnoughForPoints(s)) return result;
-    Cover all = p.on;
-    all.append(p.dontCare);
-    removeContained(s, all);
-    PrimeGen gen{s};
-    gen.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    Cover primes = gen.run(all);
-    if (gen.overflow || primes.empty()) return result;
-    Cover best(s.words());
-    bool proven = false;
-    if (exactCover(p, primes, result.cover.size(), 100000000, 40.0, best, proven)) {
+    Cover primes(s.words());
+    if (fewEnoughCubes(s)) {
+        primes = cubeTablePrimes(p);
+    } else {
+        Cover all = p.on;
+        all.append(p.dontCare);
+        removeContained(s, all);
+        PrimeGen gen{s};
+        gen.deadline = start + std::chrono::seconds(20);
+        primes = gen.run(all);
+        if (gen.overflow) return result;
+    }
+    if (primes.empty()) return result;
+    CoverMatrix matrix;
+    if (!coveringMatrix(p, primes, matrix)) return result;
+    CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(40));
+    if (search.found && !coversEveryRow(matrix, search.columns)) return result;  // never a broken cover
+    if (search.found) {
+        Cover best(s.words());
+        for (int c : search.columns) best.push(primes[static_cast<std::size_t>(c)]);
         result.cover = makeSparse(s, best, p.dontCare, p.off);
     }
-    result.proven = proven;
+    result.proven = search.complete;
     return result;
 }
 

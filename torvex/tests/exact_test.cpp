@@ -1,0 +1,274 @@
+#include "torvex/exact.h"
+#include "torvex/exact_cover.h"
+#include "torvex/pla.h"
+#include "torvex/verify.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+using namespace torvex;
+
+namespace {
+
+auto noLimit() {
+    return std::chrono::steady_clock::now() + std::chrono::hours(1);
+}
+
+// Whether the chosen columns cover every row.
+bool covers(const CoverMatrix& m, const std::vector<int>& chosen) {
+    for (const auto& row : m.rows) {
+        bool hit = false;
+        for (int c : row)
+            if (std::find(chosen.begin(), chosen.end(), c) != chosen.end()) hit = true;
+        if (!hit) return false;
+    }
+    return true;
+}
+
+// The fewest columns covering every row, by trying every subset (matrices of up to 16 columns).
+std::size_t bruteForceMinimum(const CoverMatrix& m) {
+    std::size_t best = m.columns + 1;
+    for (std::uint32_t set = 0; set < (1U << m.columns); ++set) {
+        bool all = true;
+        for (const auto& row : m.rows) {
+            bool hit = false;
+            for (int c : row)
+                if ((set >> c) & 1U) hit = true;
+            if (!hit) {
+                all = false;
+                break;
+            }
+        }
+        if (all) best = std::min<std::size_t>(best, static_cast<std::size_t>(std::popcount(set)));
+    }
+    return best;
+}
+
+// A function of n inputs and m outputs given point by point: '1', '0' or '-' per (point, output).
+struct Table {
+    int n = 0;
+    int m = 0;
+    std::vector<std::string> value;  // value[point][output]
+
+    std::string pla() const {
+        std::ostringstream out;
+        out << ".i " << n << "\n.o " << m << "\n.type fr\n";
+        for (unsigned x = 0; x < (1U << n); ++x) {
+            for (int i = 0; i < n; ++i) out << (((x >> i) & 1U) ? '1' : '0');
+            out << ' ' << value[x] << "\n";
+        }
+        return out.str() + ".e\n";
+    }
+};
+
+// The fewest terms implementing a table, found without any covering machinery: every input cube
+// with the outputs it may drive (non-prime ones dropped by plain containment), then the smallest
+// set of them covering every ON pair, by iterative deepening over the candidates of the first
+// uncovered pair.
+std::size_t bruteForceTerms(const Table& t) {
+    int n = t.n;
+    std::size_t cubes = 1;
+    for (int i = 0; i < n; ++i) cubes *= 3;
+    struct Term {
+        std::uint32_t careMask = 0;  // inputs with a literal
+        std::uint32_t careValue = 0;
+        std::uint32_t outputs = 0;
+    };
+    auto inside = [](const Term& c, unsigned x) { return (x & c.careMask) == c.careValue; };
+    std::vector<Term> all;
+    for (std::size_t k = 0; k < cubes; ++k) {
+        Term c;
+        std::size_t d = k;
+        for (int i = 0; i < n; ++i, d /= 3) {
+            if (d % 3 == 2) continue;
+            c.careMask |= 1U << i;
+            if (d % 3 == 1) c.careValue |= 1U << i;
+        }
+        for (int j = 0; j < t.m; ++j) {
+            bool ok = true;
+            for (unsigned x = 0; x < (1U << n) && ok; ++x)
+                if (inside(c, x) && t.value[x][static_cast<std::size_t>(j)] == '0') ok = false;
+            if (ok) c.outputs |= 1U << j;
+        }
+        if (c.outputs) all.push_back(c);
+    }
+    std::vector<Term> primes;
+    for (const Term& a : all) {
+        bool contained = false;
+        for (const Term& b : all) {
+            bool wider = (b.careMask & a.careMask) == b.careMask && (a.careValue & b.careMask) == b.careValue;
+            bool moreOutputs = (a.outputs & ~b.outputs) == 0;
+            if (wider && moreOutputs && (b.careMask != a.careMask || b.outputs != a.outputs))
+                contained = true;
+        }
+        if (!contained) primes.push_back(a);
+    }
+    std::vector<std::pair<unsigned, int>> need;
+    for (unsigned x = 0; x < (1U << n); ++x)
+        for (int j = 0; j < t.m; ++j)
+            if (t.value[x][static_cast<std::size_t>(j)] == '1') need.emplace_back(x, j);
+    std::vector<int> times(need.size(), 0);
+    auto holds = [&](const Term& c, std::size_t i) {
+        return inside(c, need[i].first) && ((c.outputs >> need[i].second) & 1U);
+    };
+    auto fits = [&](auto&& self, int depth) -> bool {
+        std::size_t open = need.size();
+        for (std::size_t i = 0; i < need.size() && open == need.size(); ++i)
+            if (times[i] == 0) open = i;
+        if (open == need.size()) return true;
+        if (depth == 0) return false;
+        for (const Term& c : primes) {
+            if (!holds(c, open)) continue;
+            for (std::size_t i = 0; i < need.size(); ++i) times[i] += holds(c, i) ? 1 : 0;
+            bool ok = self(self, depth - 1);
+            for (std::size_t i = 0; i < need.size(); ++i) times[i] -= holds(c, i) ? 1 : 0;
+            if (ok) return true;
+        }
+        return false;
+    };
+    for (int k = 0;; ++k)
+        if (fits(fits, k)) return static_cast<std::size_t>(k);
+}
+
+}  // namespace
+
+// ---- The covering search ----
+
+TEST(MinimumCover, RandomMatricesMatchExhaustiveSearch) {
+    std::mt19937 rng(2024);
+    for (int trial = 0; trial < 400; ++trial) {
+        CoverMatrix m;
+        m.columns = 4 + rng() % 11;
+        std::size_t rows = 3 + rng() % 25;
+        int density = 15 + static_cast<int>(rng() % 40);  // percent
+        for (std::size_t r = 0; r < rows; ++r) {
+            std::vector<int> row;
+            for (std::size_t c = 0; c < m.columns; ++c)
+                if (static_cast<int>(rng() % 100) < density) row.push_back(static_cast<int>(c));
+            if (row.empty()) row.push_back(static_cast<int>(rng() % m.columns));
+            m.rows.push_back(row);
+        }
+        for (std::size_t c = 0; c < m.columns; ++c) m.tie.push_back(static_cast<int>(rng() % 3));
+        std::size_t want = bruteForceMinimum(m);
+        CoverSearch s = solveMinimumCover(m, m.columns + 1, noLimit());
+        ASSERT_TRUE(s.complete);
+        ASSERT_TRUE(s.found) << "trial " << trial;
+        EXPECT_EQ(s.columns.size(), want) << "trial " << trial;
+        EXPECT_TRUE(covers(m, s.columns)) << "trial " << trial;
+        // Asked to beat the minimum itself, the search proves that it cannot.
+        CoverSearch none = solveMinimumCover(m, want, noLimit());
+        EXPECT_TRUE(none.complete);
+        EXPECT_FALSE(none.found) << "trial " << trial;
+    }
+}
+
+TEST(MinimumCover, IndependentBlocksAndImpossibleRows) {
+    // Two copies of the cyclic 6-row, 6-column ring (each needs 3) that share no column.
+    CoverMatrix ring;
+    ring.columns = 12;
+    for (int b = 0; b < 2; ++b)
+        for (int r = 0; r < 6; ++r) ring.rows.push_back({b * 6 + r, b * 6 + (r + 1) % 6});
+    CoverSearch s = solveMinimumCover(ring, 13, noLimit());
+    ASSERT_TRUE(s.found && s.complete);
+    EXPECT_EQ(s.columns.size(), 6U);
+    EXPECT_TRUE(covers(ring, s.columns));
+
+    CoverMatrix impossible;
+    impossible.columns = 2;
+    impossible.rows = {{0}, {}, {1}};
+    CoverSearch t = solveMinimumCover(impossible, 3, noLimit());
+    EXPECT_FALSE(t.found);
+    EXPECT_TRUE(t.complete);
+}
+
+TEST(MinimumCover, ReportsASearchCutShort) {
+    CoverMatrix ring;
+    ring.columns = 7;
+    for (int r = 0; r < 7; ++r) ring.rows.push_back({r, (r + 1) % 7});
+    CoverSearch s = solveMinimumCover(ring, 8, std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_FALSE(s.complete);
+}
+
+// ---- Exact minimisation ----
+
+TEST(ExactMinimum, RandomFunctionsMatchExhaustiveSearch) {
+    std::mt19937 rng(77);
+    for (int trial = 0; trial < 300; ++trial) {
+        Table t;
+        t.n = 2 + trial % 3;
+        t.m = 1 + trial % 3;
+        int dc = static_cast<int>(rng() % 30);
+        for (unsigned x = 0; x < (1U << t.n); ++x) {
+            std::string row;
+            for (int j = 0; j < t.m; ++j) {
+                int v = static_cast<int>(rng() % 100);
+                row.push_back(v < dc ? '-' : v < dc + (100 - dc) / 2 ? '1' : '0');
+            }
+            t.value.push_back(row);
+        }
+        PlaReadResult r = parsePla(t.pla());
+        ASSERT_TRUE(r.ok) << r.error;
+        ExactResult e = minimiseExact(makeProblem(r.pla));
+        EXPECT_TRUE(e.proven);
+        EXPECT_EQ(e.cover.size(), bruteForceTerms(t)) << "trial " << trial << "\n" << t.pla();
+        EXPECT_TRUE(verifyCover(r.pla, e.cover).ok) << "trial " << trial;
+    }
+}
+
+TEST(ExactMinimum, KnownMinimaOfSymmetricFunctions) {
+    struct Case {
+        int n;
+        int low;
+        int high;  // the function is 1 where the number of ones lies in [low, high]
+        std::size_t minimum;
+    };
+    // Each prime fixes `low` ones and n - high zeros; for 3 <= ones <= 6 of nine inputs, the points
+    // with three ones need one prime each (C(9,3) = 84) and 84 suffice.
+    const Case cases[] = {{9, 3, 6, 84}, {4, 1, 3, 4}, {5, 2, 3, 10}};
+    for (const Case& c : cases) {
+        Table t;
+        t.n = c.n;
+        t.m = 1;
+        for (unsigned x = 0; x < (1U << c.n); ++x) {
+            int ones = std::popcount(x);
+            t.value.emplace_back(ones >= c.low && ones <= c.high ? "1" : "0");
+        }
+        PlaReadResult r = parsePla(t.pla());
+        ASSERT_TRUE(r.ok);
+        ExactResult e = minimiseExact(makeProblem(r.pla));
+        EXPECT_TRUE(e.proven) << c.n;
+        EXPECT_EQ(e.cover.size(), c.minimum) << c.n << " inputs, " << c.low << ".." << c.high;
+        EXPECT_TRUE(verifyCover(r.pla, e.cover).ok);
+    }
+}
+
+TEST(ExactMinimum, OutputNamesLineDoesNotSwallowTerms) {
+    // Fewer output names than outputs: the names end with their line, the terms after it stay
+    // terms. (Read past the line end, the two terms below would become names and the function
+    // would lose them.)
+    const char* text = ".i 2\n.o 2\n.ob x\n.p 3\n10 10\n01 01\n11 11\n.e\n";
+    PlaReadResult r = parsePla(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pla.on.size(), 3U);
+    ExactResult e = minimiseExact(makeProblem(r.pla));
+    EXPECT_TRUE(e.proven);
+    EXPECT_EQ(e.cover.size(), 2U);
+    EXPECT_TRUE(verifyCover(r.pla, e.cover).ok);
+
+    // The benchmark file with this shape (.o 23, 15 names): its minimum with all 43 terms is 41.
+    std::string path = std::string(CORVESSA_SHARED_DIR) + "/pla-bench/examples/newxcpla1";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "benchmark data not present";
+    PlaReadResult file = readPlaFile(path);
+    ASSERT_TRUE(file.ok) << file.error;
+    ExactResult f = minimiseExact(makeProblem(file.pla));
+    EXPECT_TRUE(f.proven);
+    EXPECT_EQ(f.cover.size(), 41U);
+    EXPECT_TRUE(verifyCover(file.pla, f.cover).ok);
+}
