@@ -22,14 +22,12 @@ ExactResult minimiseExact(const Problem& p);
 
 namespace torvex {
 
-// A cover drawn from `columns` with fewer cubes than f when a short covering search finds one,
-// else f (problems small enough to list their points only).
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, long nodeLimit, double seconds);
+// A cover drawn from `columns` with fewer cubes than f when the covering search finds one within
+// `seconds`, else f (problems small enough to list their points only).
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, double seconds);
 
-// f, or a cover with fewer cubes drawn from all primes when a short covering search finds one
-// (problems with at most primeLimit primes that are small enough to list their points).
-Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, long nodeLimit,
-                        double seconds);
-
+// f, or a cover with fewer cubes drawn from all primes when the covering search finds one within
+// `seconds` (problems with at most primeLimit primes that are small enough to list their points).
+Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, double seconds);
 
 }  // namespace torvex

@@ -187,7 +187,8 @@ Cover minimiseHeuristic(const Problem& p) {
     // then the inputs first (larger primes), reaches covers the first way misses; it is tried
     // where the loop gained at all, on covers where it is cheap (few points, or few cubes).
     std::size_t mainGain = before - best.cubes;
-    if ((mainGain >= 1 || best.cubes <= 200) && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
+    if ((mainGain >= 1 || best.cubes <= 200) &&
+        (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
         for (OutputOrder o : {OutputOrder::OutputsFirst, OutputOrder::OutputsLast}) {
             off->outputOrder = o;
             Cover g = ops->reduce(f, reduceOrder(s, f, 0));
@@ -230,8 +231,8 @@ Cover minimiseHeuristic(const Problem& p) {
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768 &&
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <=
             (std::size_t{1} << 24)) {
-        f = coverSubset(p, pool, f, 3000, 0.015);
-        f = improveByCovering(p, f, 4000, 3000, 0.03);
+        f = coverSubset(p, pool, f, 0.015);
+        f = improveByCovering(p, f, 20000, 0.1);
     }
     return makeSparseWith(s, f, *given, *off);
 }
