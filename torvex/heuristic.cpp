@@ -187,9 +187,10 @@ Cover minimiseHeuristic(const Problem& p) {
     // then the inputs first (larger primes), reaches covers the first way misses; it is tried
     // where the loop gained at all, on covers where it is cheap (few points, or few cubes).
     std::size_t mainGain = before - best.cubes;
-    if ((mainGain >= 1 || best.cubes <= 200) &&
-        (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
+    if (mainGain >= 1 && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
         for (OutputOrder o : {OutputOrder::OutputsFirst, OutputOrder::OutputsLast}) {
+            // Inputs first pays on problems with few points; on cube lists it has not been seen to.
+            if (o == OutputOrder::OutputsLast && !smallEnoughForPoints(s)) continue;
             off->outputOrder = o;
             Cover g = ops->reduce(f, reduceOrder(s, f, 0));
             g = expandWith(s, g, *off);
@@ -232,7 +233,7 @@ Cover minimiseHeuristic(const Problem& p) {
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <=
             (std::size_t{1} << 24)) {
         f = coverSubset(p, pool, f, 0.015);
-        f = improveByCovering(p, f, 20000, 0.1);
+        f = improveByCovering(p, f, 20000, 0.05);
     }
     return makeSparseWith(s, f, *given, *off);
 }
