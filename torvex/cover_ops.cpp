@@ -40,7 +40,7 @@ namespace {
 // redundant cubes (indices into `partial`) that contain it whole. A piece that some cube only
 // partly meets is split along that cube's boundary, so that a cover made of several of them can
 // still be seen; past a budget the piece is kept whole (its row is then stricter than needed, never
-// looser).
+// looser, and never empty: the cube a piece comes from always holds it).
 class IrredundantRows {
 public:
     IrredundantRows(const Space& s, const Cover& f, const std::vector<std::size_t>& partial)
@@ -92,9 +92,50 @@ public:
         addPiece(out.data(), budget);
     }
 
+    // The parts of q that the cubes of `base` from `from` on leave uncovered, found by splitting q
+    // along those cubes' boundaries (past `baseBudget` splits a piece base cubes only partly cover
+    // is kept whole: stricter, never looser), each passed on to addPiece.
+    void addUncovered(const Word* q, const Cover& base, std::size_t from, int& baseBudget, int& budget) {
+        std::size_t b = from;
+        while (b < base.size() && !s_.intersects(base[b], q)) ++b;
+        if (b == base.size() || baseBudget <= 0) {
+            addPiece(q, budget);
+            return;
+        }
+        const Word* c = base[b];
+        if (s_.contains(c, q)) return;
+        --baseBudget;
+        int w = s_.words();
+        std::vector<Word> in(q, q + w), out(q, q + w);
+        splitAlong(q, c, in.data(), out.data());
+        addUncovered(in.data(), base, b, baseBudget, budget);
+        addUncovered(out.data(), base, b + 1, baseBudget, budget);
+    }
+
     std::vector<std::vector<int>> rows;
 
 private:
+    // Splits q in one part where c leaves some of it out: `in` the part inside c there, `out` the
+    // rest.
+    void splitAlong(const Word* q, const Word* c, Word* in, Word* out) const {
+        int w = s_.words();
+        int wi = s_.inputWords();
+        for (int k = 0; k < wi; ++k) {
+            Word extra = q[k] & ~c[k];
+            if (!extra) continue;
+            int var = k * 32 + std::countr_zero(extra) / 2;
+            unsigned qb = Space::inputBits(q, var);
+            unsigned cb = Space::inputBits(c, var);
+            Space::setInputBits(in, var, qb & cb);
+            Space::setInputBits(out, var, qb & ~cb & 3U);
+            return;
+        }
+        for (int k = wi; k < w; ++k) {
+            in[k] = q[k] & c[k];
+            out[k] = q[k] & ~c[k];
+        }
+    }
+
     const Space& s_;
     const Cover& f_;
     const std::vector<std::size_t>& partial_;
@@ -282,13 +323,14 @@ Cover irredundant(const Space& s, const Cover& f, const Cover& dc) {
         for (std::size_t i : partial) {
             const Word* p = f[i];
             rows.setNear(p);
-            Cover rest = complement(s, cofactor(s, base, p));
+            // The parts of p the essential cubes and the don't cares leave uncovered, found by
+            // splitting p along their boundaries (far cheaper than a complement on wide inputs).
+            Cover near(s.words());
+            for (std::size_t b = 0; b < base.size(); ++b)
+                if (s.intersects(base[b], p)) near.push(base[b]);
+            int baseBudget = 64;
             int budget = 64;
-            for (std::size_t r = 0; r < rest.size(); ++r) {
-                Word* q = rest[r];
-                for (int k = 0; k < s.words(); ++k) q[k] &= p[k];
-                if (!s.isEmpty(q)) rows.addPiece(q, budget);
-            }
+            rows.addUncovered(p, near, 0, baseBudget, budget);
         }
         std::vector<int> literals(partial.size());
         for (std::size_t j = 0; j < partial.size(); ++j) literals[j] = s.literals(f[partial[j]]);
