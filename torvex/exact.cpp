@@ -227,6 +227,25 @@ bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix) 
     return true;
 }
 
+// Every prime of the problem: from the table of all input cubes where it is small enough, else
+// by the recursive generator, which gives up (false) past `limit` primes or the deadline.
+bool listPrimes(const Problem& p, std::size_t limit, std::chrono::steady_clock::time_point deadline,
+                Cover& primes) {
+    const Space& s = p.space;
+    if (fewEnoughCubes(s)) {
+        primes = cubeTablePrimes(p);
+        return true;
+    }
+    Cover all = p.on;
+    all.append(p.dontCare);
+    removeContained(s, all);
+    PrimeGen gen{s};
+    gen.limit = limit;
+    gen.deadline = deadline;
+    primes = gen.run(all);
+    return !gen.overflow;
+}
+
 bool coversEveryRow(const CoverMatrix& m, const std::vector<int>& columns) {
     std::vector<char> taken(m.columns, 0);
     for (int c : columns) taken[static_cast<std::size_t>(c)] = 1;
@@ -257,19 +276,8 @@ Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit
     auto deadline =
         std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(seconds * 1e6));
     Cover primes(s.words());
-    if (fewEnoughCubes(s)) {
-        primes = cubeTablePrimes(p);
-    } else {
-        Cover all = p.on;
-        all.append(p.dontCare);
-        removeContained(s, all);
-        PrimeGen gen{s};
-        gen.limit = primeLimit;
-        gen.deadline = deadline;
-        primes = gen.run(all);
-        if (gen.overflow) return f;
-    }
-    if (primes.empty() || primes.size() > primeLimit) return f;
+    if (!listPrimes(p, primeLimit, deadline, primes) || primes.empty() || primes.size() > primeLimit)
+        return f;
     CoverMatrix matrix;
     if (!coveringMatrix(p, primes, matrix)) return f;
     CoverSearch search = solveMinimumCover(matrix, f.size(), deadline);
@@ -290,18 +298,8 @@ ExactResult minimiseExact(const Problem& p) {
     }
     if (!smallEnoughForPoints(s)) return result;
     Cover primes(s.words());
-    if (fewEnoughCubes(s)) {
-        primes = cubeTablePrimes(p);
-    } else {
-        Cover all = p.on;
-        all.append(p.dontCare);
-        removeContained(s, all);
-        PrimeGen gen{s};
-        gen.deadline = start + std::chrono::seconds(20);
-        primes = gen.run(all);
-        if (gen.overflow) return result;
-    }
-    if (primes.empty()) return result;
+    if (!listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes) || primes.empty())
+        return result;
     CoverMatrix matrix;
     if (!coveringMatrix(p, primes, matrix)) return result;
     CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(40));
