@@ -185,9 +185,11 @@ Cover minimiseHeuristic(const Problem& p) {
     // The loop grows cubes with nothing left to aim at by taking the parts that block least first.
     // Starting again from the best cover taking the outputs first (primes shared by more outputs),
     // then the inputs first (larger primes), reaches covers the first way misses; it is tried
-    // where the loop gained at all, on covers where it is cheap (few points, or few cubes).
+    // where the loop gained at all or the cover is small (up to 100 cubes), on covers where it is
+    // cheap (few points, or few cubes).
     std::size_t mainGain = before - best.cubes;
-    if (mainGain >= 1 && (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
+    if ((mainGain >= 1 || best.cubes <= 100) &&
+        (smallEnoughForPoints(s) ? best.cubes <= 1200 : best.cubes <= 600)) {
         for (OutputOrder o : {OutputOrder::OutputsFirst, OutputOrder::OutputsLast}) {
             // Inputs first pays on problems with few points; on cube lists it has not been seen to.
             if (o == OutputOrder::OutputsLast && !smallEnoughForPoints(s)) continue;
