@@ -13,6 +13,21 @@ namespace torvex {
 
 namespace {
 
+// Offers each output of each multi-output cube of `work`, as that cube's inputs with the one output
+// (`part`), to drop(i, j, part), which removes the output where it can; a cube keeps one output.
+template <class Drop>
+void dropOutputsWhere(const Space& s, Cover& work, Drop&& drop) {
+    std::vector<Word> part(static_cast<std::size_t>(s.words()));
+    for (std::size_t i = 0; i < work.size(); ++i)
+        for (int j = 0; j < s.outputs() && s.outputCount(work[i]) >= 2; ++j) {
+            if (!s.hasOutput(work[i], j)) continue;
+            std::copy_n(work[i], s.words(), part.data());
+            for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
+            s.setOutput(part.data(), j, true);
+            drop(i, j, part.data());
+        }
+}
+
 // The cover of everything but cube `skip` of f, plus the don't cares, cofactored by c.
 Cover othersCofactor(const Space& s, const Cover& f, const std::vector<char>& present, std::size_t skip,
                      const Cover& dc, const Word* c) {
@@ -392,21 +407,13 @@ public:
     }
 
     void dropSharedOutputs(Cover& work) override {
-        const Space& s = s_;
         std::vector<char> present(work.size(), 1);
-        std::vector<Word> part(static_cast<std::size_t>(s.words()));
-        for (std::size_t i = 0; i < work.size(); ++i) {
-            if (s.outputCount(work[i]) < 2) continue;
-            for (int j = 0; j < s.outputs(); ++j) {
-                if (!s.hasOutput(work[i], j) || s.outputCount(work[i]) < 2) continue;
-                std::copy_n(work[i], s.words(), part.data());
-                for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
-                s.setOutput(part.data(), j, true);
-                s.setOutput(work[i], j, false);
-                if (!tautology(s, othersCofactor(s, work, present, work.size(), dc_, part.data())))
-                    s.setOutput(work[i], j, true);
-            }
-        }
+        dropOutputsWhere(s_, work, [&](std::size_t i, int j, const Word* part) {
+            // The others (cube i without output j among them) and the don't cares must hold part.
+            s_.setOutput(work[i], j, false);
+            if (!tautology(s_, othersCofactor(s_, work, present, work.size(), dc_, part)))
+                s_.setOutput(work[i], j, true);
+        });
     }
 
 private:
@@ -504,22 +511,13 @@ public:
     }
 
     void dropSharedOutputs(Cover& work) override {
-        const Space& s = grid_.space();
         PointCounts counts(grid_, dc_);
         counts.add(work);
-        std::vector<Word> part(static_cast<std::size_t>(s.words()));
-        for (std::size_t i = 0; i < work.size(); ++i) {
-            if (s.outputCount(work[i]) < 2) continue;
-            for (int j = 0; j < s.outputs(); ++j) {
-                if (!s.hasOutput(work[i], j) || s.outputCount(work[i]) < 2) continue;
-                std::copy_n(work[i], s.words(), part.data());
-                for (int k = s.inputWords(); k < s.words(); ++k) part[static_cast<std::size_t>(k)] = 0;
-                s.setOutput(part.data(), j, true);
-                if (!counts.coveredAtLeast(part.data(), 2)) continue;
-                counts.add(part.data(), -1);
-                s.setOutput(work[i], j, false);
-            }
-        }
+        dropOutputsWhere(grid_.space(), work, [&](std::size_t i, int j, const Word* part) {
+            if (!counts.coveredAtLeast(part, 2)) return;
+            counts.add(part, -1);
+            grid_.space().setOutput(work[i], j, false);
+        });
     }
 
 private:

@@ -14,8 +14,6 @@ int cubeSize(const Space& s, const Word* c) {
     return p;
 }
 
-}  // namespace
-
 // Indices of the cubes, largest first.
 std::vector<std::size_t> largestFirst(const Space& s, const Cover& f) {
     std::vector<std::size_t> order(f.size());
@@ -50,6 +48,8 @@ std::vector<long> partWeights(const Space& s, const Cover& f) {
         }
     return weight;
 }
+
+}  // namespace
 
 std::vector<std::size_t> byWeight(const Space& s, const Cover& f, bool heaviestFirst) {
     std::vector<long> weight = partWeights(s, f);

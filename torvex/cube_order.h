@@ -7,14 +7,9 @@
 
 namespace torvex {
 
-// Indices of the cubes, largest first.
-std::vector<std::size_t> largestFirst(const Space& s, const Cover& f);
-
-// Each cube's weight: over its parts, how many cubes of f share the part. Light cubes are unusual
-// ones that other cubes are unlikely to cover.
-std::vector<long> partWeights(const Space& s, const Cover& f);
-
-// Indices of the cubes by weight, the heaviest or the lightest first.
+// Indices of the cubes by weight (over its parts, how many cubes of f share the part), the
+// heaviest or the lightest first. Light cubes are unusual ones that other cubes are unlikely to
+// cover.
 std::vector<std::size_t> byWeight(const Space& s, const Cover& f, bool heaviestFirst);
 
 // The largest cube first, then the others by their distance from it, nearest first.

@@ -153,9 +153,7 @@ private:
 class PointOff final : public OffOracle {
 public:
     PointOff(const Space& s, const Cover& off)
-        : g_(s), s_(g_.space()), off_(g_.rasterise(off)), w_(s_.words()) {
-        tmp_.resize(static_cast<std::size_t>(w_));
-    }
+        : g_(s), s_(g_.space()), off_(g_.rasterise(off)), w_(s_.words()) {}
 
     void start(const Word* cp, Word* free) override { computeFree(cp, free); }
 
@@ -210,8 +208,6 @@ private:
     const Space& s_;
     std::vector<Word> off_;
     int w_;
-    std::vector<Word> tmp_;
-    std::vector<Word> hit_;
 };
 
 // Grows one cube against the OFF-set. The candidates are cubes it may try to swallow; those it

@@ -74,17 +74,6 @@ bool PointGrid::meets(const std::vector<Word>& set, const Word* c) const {
     return hit;
 }
 
-void PointGrid::outputsMet(const std::vector<Word>& set, const Word* c, std::vector<Word>& hit) const {
-    std::size_t ow = static_cast<std::size_t>(s_.words() - s_.inputWords());
-    hit.assign(ow, 0);
-    std::size_t m = static_cast<std::size_t>(s_.outputs());
-    forEachRow(c, [&](std::size_t base, Word pat) {
-        for (std::size_t j = 0; j < m; ++j)
-            if (set[base + j] & pat) hit[j / 64] |= Word{1} << (j % 64);
-        return false;
-    });
-}
-
 void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free) const {
     const Space& s = s_;
     std::size_t m = static_cast<std::size_t>(s.outputs());

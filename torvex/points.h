@@ -26,8 +26,6 @@ public:
     // Words of one bitmap holding every point of every output.
     std::size_t size() const { return rows_ * static_cast<std::size_t>(s_.outputs()); }
     std::vector<Word> emptySet() const { return std::vector<Word>(size(), 0); }
-    // Every (point, output) of the space.
-    std::vector<Word> fullSet() const { return std::vector<Word>(size(), lowMask_); }
     // The pairs of the space not in the set.
     std::vector<Word> complement(const std::vector<Word>& set) const;
     // A cover of the set: disjoint cubes per output, then cubes with equal inputs merged into one.
@@ -39,9 +37,6 @@ public:
 
     // Whether cube c has a (point, output) in the set.
     bool meets(const std::vector<Word>& set, const Word* c) const;
-    // The outputs j (c's own or not) for which c's input part meets output j of the set, as bits
-    // in `hit` (one per output, s.outputs() bits).
-    void outputsMet(const std::vector<Word>& set, const Word* c, std::vector<Word>& hit) const;
 
     // Clears in `free` the parts of c (not yet raised in c) whose raising alone would make c meet
     // the set; c itself must miss it. Inputs missing only one value and outputs are looked at.
@@ -121,7 +116,6 @@ public:
             return false;
         });
     }
-    std::size_t pairCount() const { return count_.size(); }
 
 private:
     std::vector<int> outputsOf(const Word* c) const;
