@@ -5,7 +5,9 @@
 #include "torvex/heuristic.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace torvex {
@@ -21,6 +23,10 @@ struct PrimeGen {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     bool overflow = false;
 
+    // The primes of g, found by splitting: on an input that takes both values in g, else (g is
+    // unate in every input) on the outputs, until g is a unate cover of one output set, whose
+    // primes are its largest cubes. The primes of the two halves and their meets hold every
+    // prime of g; removing contained cubes leaves exactly those.
     Cover run(const Cover& g) {
         Cover out(s.words());
         if (!overflow && std::chrono::steady_clock::now() > deadline) overflow = true;
@@ -29,41 +35,105 @@ struct PrimeGen {
             out.push(g[0]);
             return out;
         }
-        // The input that appears most often as a literal.
-        std::vector<int> count(static_cast<std::size_t>(s.inputs()), 0);
+        int wi = s.inputWords();
+        int w = s.words();
+        // The input with both values that appears most often, the more balanced the better.
+        std::vector<int> zeros(static_cast<std::size_t>(s.inputs()), 0), ones(zeros);
         for (std::size_t i = 0; i < g.size(); ++i)
-            for (int v = 0; v < s.inputs(); ++v)
-                if (Space::inputBits(g[i], v) != 3) ++count[static_cast<std::size_t>(v)];
-        int var = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
-        if (count.empty() || count[static_cast<std::size_t>(var)] == 0) {
-            // No input literal left: one prime with every output any cube has.
-            Word* c = out.pushCopy(s.full());
-            for (int k = s.inputWords(); k < s.words(); ++k) c[k] = 0;
-            for (std::size_t i = 0; i < g.size(); ++i)
-                for (int k = s.inputWords(); k < s.words(); ++k) c[k] |= g[i][k];
-            return out;
+            for (int k = 0; k < wi; ++k) {
+                Word low = s.low(k);
+                Word zero = g[i][k] & ~(g[i][k] >> 1) & low;
+                Word one = (g[i][k] >> 1) & ~g[i][k] & low;
+                for (; zero; zero &= zero - 1) ++zeros[static_cast<std::size_t>(k * 32 + std::countr_zero(zero) / 2)];
+                for (; one; one &= one - 1) ++ones[static_cast<std::size_t>(k * 32 + std::countr_zero(one) / 2)];
+            }
+        int var = -1;
+        long bestScore = 0;
+        for (int v = 0; v < s.inputs(); ++v) {
+            int z = zeros[static_cast<std::size_t>(v)], o = ones[static_cast<std::size_t>(v)];
+            if (!z || !o) continue;
+            long score = static_cast<long>(z + o) * 4096 - std::abs(z - o);
+            if (score > bestScore) {
+                bestScore = score;
+                var = v;
+            }
         }
-        Cover h0(s.words()), h1(s.words());
-        for (std::size_t i = 0; i < g.size(); ++i) {
-            unsigned b = Space::inputBits(g[i], var);
-            if (b & 1U) Space::setInputBits(h0.pushCopy(g[i]), var, 3);
-            if (b & 2U) Space::setInputBits(h1.pushCopy(g[i]), var, 3);
+        Cover h0(w), h1(w);
+        if (var >= 0) {
+            for (std::size_t i = 0; i < g.size(); ++i) {
+                unsigned b = Space::inputBits(g[i], var);
+                if (b & 1U) Space::setInputBits(h0.pushCopy(g[i]), var, 3);
+                if (b & 2U) Space::setInputBits(h1.pushCopy(g[i]), var, 3);
+            }
+        } else {
+            // Unate in every input: with one output set the largest cubes are the primes.
+            std::vector<Word> outs(static_cast<std::size_t>(w), 0);
+            bool same = true;
+            for (std::size_t i = 0; i < g.size(); ++i)
+                for (int k = wi; k < w; ++k) {
+                    outs[static_cast<std::size_t>(k)] |= g[i][k];
+                    same = same && g[i][k] == g[0][k];
+                }
+            out = g;
+            removeContained(s, out);
+            if (same) return out;
+            // Else the outputs are split in two halves, each half keeping the cubes it has.
+            int total = 0;
+            for (int k = wi; k < w; ++k) total += std::popcount(outs[static_cast<std::size_t>(k)]);
+            std::vector<Word> first(static_cast<std::size_t>(w), 0);
+            for (int k = wi, taken = 0; k < w && taken < total / 2; ++k)
+                for (Word bits = outs[static_cast<std::size_t>(k)]; bits && taken < total / 2; bits &= bits - 1, ++taken)
+                    first[static_cast<std::size_t>(k)] |= bits & -bits;
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                bool in0 = false, in1 = false;
+                for (int k = wi; k < w; ++k) {
+                    in0 |= (out[i][k] & first[static_cast<std::size_t>(k)]) != 0;
+                    in1 |= (out[i][k] & ~first[static_cast<std::size_t>(k)]) != 0;
+                }
+                if (in0) {
+                    Word* c = h0.pushCopy(out[i]);
+                    for (int k = wi; k < w; ++k) c[k] &= first[static_cast<std::size_t>(k)];
+                }
+                if (in1) {
+                    Word* c = h1.pushCopy(out[i]);
+                    for (int k = wi; k < w; ++k) c[k] &= ~first[static_cast<std::size_t>(k)];
+                }
+            }
+            out.clear();
         }
         Cover p0 = run(h0);
         Cover p1 = run(h1);
         if (overflow) return out;
         out.reserve(p0.size() + p1.size());
-        for (std::size_t i = 0; i < p0.size(); ++i) Space::setInputBits(out.pushCopy(p0[i]), var, 1);
-        for (std::size_t i = 0; i < p1.size(); ++i) Space::setInputBits(out.pushCopy(p1[i]), var, 2);
-        std::vector<Word> meet(static_cast<std::size_t>(s.words()));
+        if (var >= 0) {
+            for (std::size_t i = 0; i < p0.size(); ++i) Space::setInputBits(out.pushCopy(p0[i]), var, 1);
+            for (std::size_t i = 0; i < p1.size(); ++i) Space::setInputBits(out.pushCopy(p1[i]), var, 2);
+        } else {
+            out.append(p0);
+            out.append(p1);
+        }
+        // Meets: inputs in both; the outputs both have (an input split) or either has (outputs).
+        std::vector<Word> meet(static_cast<std::size_t>(w));
         for (std::size_t i = 0; i < p0.size(); ++i)
             for (std::size_t j = 0; j < p1.size(); ++j) {
-                if (!s.intersects(p0[i], p1[j])) continue;
-                for (int k = 0; k < s.words(); ++k) meet[static_cast<std::size_t>(k)] = p0[i][k] & p1[j][k];
+                bool empty = false;
+                for (int k = 0; k < wi && !empty; ++k) {
+                    Word t = p0[i][k] & p1[j][k];
+                    meet[static_cast<std::size_t>(k)] = t;
+                    empty = ((t | (t >> 1)) & s.low(k)) != s.low(k);
+                }
+                if (empty) continue;
+                bool anyOutput = false;
+                for (int k = wi; k < w; ++k) {
+                    Word t = var >= 0 ? p0[i][k] & p1[j][k] : p0[i][k] | p1[j][k];
+                    meet[static_cast<std::size_t>(k)] = t;
+                    anyOutput |= t != 0;
+                }
+                if (!anyOutput) continue;
                 out.push(meet.data());
                 if (out.size() > 8 * limit) {
                     overflow = true;
-                    return Cover(s.words());
+                    return Cover(w);
                 }
             }
         removeContained(s, out);
@@ -72,7 +142,6 @@ struct PrimeGen {
     }
 };
 
-// A set of columns as bits.
 }  // namespace
 
 Cover allPrimes(const Space& s, const Cover& onAndDc) {

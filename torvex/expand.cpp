@@ -26,18 +26,18 @@ public:
     void start(const Word* cp, Word* free) override {
         rel_.clear();
         changed_.clear();
-        for (std::size_t r = 0; r < off_.size(); ++r) {
-            dist_[r] = s_.distance(cp, off_[r]);
-            rel_.push_back(r);
-        }
-        // OFF cubes beyond the reach of the cube and its free parts can never meet it; only those
-        // pinning a part now (distance 1) stay with them.
-        computeFree(cp, free);
-        for (int k = 0; k < w_; ++k) reach_[static_cast<std::size_t>(k)] = cp[k] | free[k];
-        std::size_t keep = 0;
-        for (std::size_t r : rel_)
-            if (dist_[r] == 1 || s_.intersects(reach_.data(), off_[r])) rel_[keep++] = r;
-        rel_.resize(keep);
+        const Word* full = s_.full();
+        for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
+        // The common shapes get loops the compiler can unroll.
+        int wi = s_.inputWords();
+        if (wi == 1 && w_ == 2)
+            startWith<1, 2>(cp, free);
+        else if (wi == 2 && w_ == 3)
+            startWith<2, 3>(cp, free);
+        else if (wi == 1 && w_ == 3)
+            startWith<1, 3>(cp, free);
+        else
+            startWith<0, 0>(cp, free);
     }
 
     // Parts that may still be raised: a single OFF cube at distance 1 pins its disjoint part.
@@ -62,7 +62,7 @@ public:
         Word mask = Word{1} << (bit % 64);
         for (std::size_t r : rel_)
             if (off_[r][k] & mask) {
-                dist_[r] = s_.distance(cp, off_[r]);
+                dist_[r] -= closesGap(cp, off_[r], k, mask) ? 1 : 0;
                 changed_.push_back(r);
             }
     }
@@ -102,10 +102,8 @@ public:
             cp[k] |= mask;
             free[k] &= ~mask;
             for (std::size_t r : rel_) {
-                if (!(off_[r][k] & mask)) continue;
-                int before = dist_[r];
-                dist_[r] = s_.distance(cp, off_[r]);
-                if (dist_[r] == 1 && before != 1) pin(cp, free, off_[r]);
+                if (!(off_[r][k] & mask) || !closesGap(cp, off_[r], k, mask)) continue;
+                if (--dist_[r] == 1) pin(cp, free, off_[r]);
             }
         }
     }
@@ -118,6 +116,62 @@ public:
     }
 
 private:
+    // start() for cubes of WI input words and W words in all (0: the space's own counts): the
+    // distances, pinning the parts each OFF cube at distance 1 blocks as it is met.
+    template <int WI, int W>
+    void startWith(const Word* cp, Word* free) {
+        const int wi = WI ? WI : s_.inputWords();
+        const int w = W ? W : w_;
+        std::size_t n = off_.size();
+        const Word* o = off_.raw().data();
+        for (std::size_t r = 0; r < n; ++r, o += w) {
+            int d = 0;
+            for (int k = 0; k < wi; ++k) {
+                Word t = cp[k] & o[k];
+                d += std::popcount(((t | (t >> 1)) & s_.low(k)) ^ s_.low(k));
+            }
+            Word out = 0;
+            for (int k = wi; k < w; ++k) out |= cp[k] & o[k];
+            d += out ? 0 : 1;
+            dist_[r] = d;
+            if (d == 1) pin(cp, free, o);
+        }
+        // OFF cubes beyond the reach of the cube and its free parts can never meet it; only those
+        // pinning a part now (distance 1) stay with them.
+        Word reach[W ? W : 1];
+        Word* rp = W ? reach : reach_.data();
+        for (int k = 0; k < w; ++k) rp[k] = cp[k] | free[k];
+        o = off_.raw().data();
+        for (std::size_t r = 0; r < n; ++r, o += w) {
+            if (dist_[r] == 1) {
+                rel_.push_back(r);
+                continue;
+            }
+            bool meets = true;
+            for (int k = 0; k < wi && meets; ++k) {
+                Word t = rp[k] & o[k];
+                meets = ((t | (t >> 1)) & s_.low(k)) == s_.low(k);
+            }
+            if (!meets) continue;
+            Word out = 0;
+            for (int k = wi; k < w; ++k) out |= rp[k] & o[k];
+            if (out) rel_.push_back(r);
+        }
+    }
+
+    // Whether raising part `mask` of word k (just set in cp; the OFF cube o has it) ended a part
+    // in which cp and o were disjoint, which brings o one step closer. An input was disjoint when
+    // o holds only the value just allowed; the outputs were when o shared none of cp's others.
+    bool closesGap(const Word* cp, const Word* o, int k, Word mask) const {
+        if (k < s_.inputWords()) {
+            Word pair = (mask & s_.low(k)) ? mask | (mask << 1) : mask | (mask >> 1);
+            return (o[k] & pair) == mask;
+        }
+        for (int j = s_.inputWords(); j < w_; ++j)
+            if (o[j] & cp[j] & (j == k ? ~mask : ~Word{0})) return false;
+        return true;
+    }
+
     void countBits(int k, Word bits) {
         while (bits) {
             ++counts_[static_cast<std::size_t>(k * 64 + std::countr_zero(bits))];

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 using namespace torvex;
 
@@ -68,20 +69,27 @@ struct Table {
     }
 };
 
-// The fewest terms implementing a table, found without any covering machinery: every input cube
-// with the outputs it may drive (non-prime ones dropped by plain containment), then the smallest
-// set of them covering every ON pair, by iterative deepening over the candidates of the first
-// uncovered pair.
-std::size_t bruteForceTerms(const Table& t) {
+// An input cube with a set of outputs, as bit masks over at most 32 inputs and outputs.
+struct Term {
+    std::uint32_t careMask = 0;  // inputs with a literal
+    std::uint32_t careValue = 0;
+    std::uint32_t outputs = 0;
+    bool operator<(const Term& o) const {
+        return std::tie(careMask, careValue, outputs) < std::tie(o.careMask, o.careValue, o.outputs);
+    }
+    bool operator==(const Term& o) const = default;
+};
+
+bool inside(const Term& c, unsigned x) {
+    return (x & c.careMask) == c.careValue;
+}
+
+// Every prime of a table, found without any cube algebra: each input cube with every output it
+// may drive, kept where no other such term contains it.
+std::vector<Term> bruteForcePrimes(const Table& t) {
     int n = t.n;
     std::size_t cubes = 1;
     for (int i = 0; i < n; ++i) cubes *= 3;
-    struct Term {
-        std::uint32_t careMask = 0;  // inputs with a literal
-        std::uint32_t careValue = 0;
-        std::uint32_t outputs = 0;
-    };
-    auto inside = [](const Term& c, unsigned x) { return (x & c.careMask) == c.careValue; };
     std::vector<Term> all;
     for (std::size_t k = 0; k < cubes; ++k) {
         Term c;
@@ -110,6 +118,15 @@ std::size_t bruteForceTerms(const Table& t) {
         }
         if (!contained) primes.push_back(a);
     }
+    return primes;
+}
+
+// The fewest terms implementing a table, found without any covering machinery: the primes listed
+// above, then the smallest set of them covering every ON pair, by iterative deepening over the
+// candidates of the first uncovered pair.
+std::size_t bruteForceTerms(const Table& t) {
+    int n = t.n;
+    std::vector<Term> primes = bruteForcePrimes(t);
     std::vector<std::pair<unsigned, int>> need;
     for (unsigned x = 0; x < (1U << n); ++x)
         for (int j = 0; j < t.m; ++j)
@@ -219,6 +236,58 @@ TEST(ExactMinimum, RandomFunctionsMatchExhaustiveSearch) {
         EXPECT_TRUE(e.proven);
         EXPECT_EQ(e.cover.size(), bruteForceTerms(t)) << "trial " << trial << "\n" << t.pla();
         EXPECT_TRUE(verifyCover(r.pla, e.cover).ok) << "trial " << trial;
+    }
+}
+
+TEST(ExactMinimum, AllPrimesMatchEveryMaximalTerm) {
+    // Random tables, and tables made of a few cubes with plain literals only (unate in every
+    // input, so the search also splits on the outputs), against the primes listed term by term.
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 200; ++trial) {
+        Table t;
+        t.n = 2 + trial % 4;
+        t.m = 1 + trial % 4;
+        t.value.assign(1U << t.n, std::string(static_cast<std::size_t>(t.m), '0'));
+        if (trial % 2 == 0) {
+            int dc = static_cast<int>(rng() % 30);
+            for (auto& row : t.value)
+                for (char& v : row) {
+                    int r = static_cast<int>(rng() % 100);
+                    v = r < dc ? '-' : r < dc + (100 - dc) / 2 ? '1' : '0';
+                }
+        } else {
+            for (int k = 0; k < 1 + trial % 5; ++k) {
+                std::uint32_t care = static_cast<std::uint32_t>(rng()) & ((1U << t.n) - 1);
+                std::uint32_t outs = 1U + static_cast<std::uint32_t>(rng() % ((1U << t.m) - 1));
+                for (unsigned x = 0; x < (1U << t.n); ++x)
+                    if ((x & care) == care)
+                        for (int j = 0; j < t.m; ++j)
+                            if ((outs >> j) & 1U) t.value[x][static_cast<std::size_t>(j)] = '1';
+            }
+        }
+        PlaReadResult r = parsePla(t.pla());
+        ASSERT_TRUE(r.ok) << r.error;
+        Problem p = makeProblem(r.pla);
+        Cover onAndDc = p.on;
+        onAndDc.append(p.dontCare);
+        Cover primes = allPrimes(p.space, onAndDc);
+        std::vector<Term> got;
+        for (std::size_t i = 0; i < primes.size(); ++i) {
+            Term c;
+            for (int v = 0; v < t.n; ++v) {
+                unsigned b = Space::inputBits(primes[i], v);
+                if (b == 3) continue;
+                c.careMask |= 1U << v;
+                if (b == 2) c.careValue |= 1U << v;
+            }
+            for (int j = 0; j < t.m; ++j)
+                if (p.space.hasOutput(primes[i], j)) c.outputs |= 1U << j;
+            got.push_back(c);
+        }
+        std::vector<Term> want = bruteForcePrimes(t);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << "trial " << trial << "\n" << t.pla();
     }
 }
 
