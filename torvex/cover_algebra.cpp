@@ -1,6 +1,7 @@
 #include "torvex/cover_algebra.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -223,21 +224,30 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
     }
     // A cube with a literal in a unate input can be dropped: the cofactor against that literal
     // is contained in the other one.
+    // Per input word: bit 2v for each unate input v.
+    int wi = s.inputWords();
+    std::array<Word, 8> fewWords{};
+    std::vector<Word> manyWords;
+    Word* unateMask = fewWords.data();
+    if (wi > 8) {
+        manyWords.assign(static_cast<std::size_t>(wi), 0);
+        unateMask = manyWords.data();
+    }
     bool unate = false;
-    for (int i = 0; i < s.inputs() && !unate; ++i)
-        unate = (lc.zeros[static_cast<std::size_t>(i)] == 0) != (lc.ones[static_cast<std::size_t>(i)] == 0);
+    for (int i = 0; i < s.inputs(); ++i)
+        if ((lc.zeros[static_cast<std::size_t>(i)] == 0) != (lc.ones[static_cast<std::size_t>(i)] == 0)) {
+            unateMask[Space::inputWord(i)] |= Word{1} << Space::inputShift(i);
+            unate = true;
+        }
     Cover& next = tautologyScratch.at(depth, s.words());
     if (unate) {
         Cover& reduced = next;
         for (std::size_t i = 0; i < g.size(); ++i) {
             const Word* c = g[i];
             bool drop = false;
-            for (int v = 0; v < s.inputs() && !drop; ++v) {
-                unsigned b = Space::inputBits(c, v);
-                if (b == 3) continue;
-                auto z = lc.zeros[static_cast<std::size_t>(v)];
-                auto o = lc.ones[static_cast<std::size_t>(v)];
-                if ((z == 0) != (o == 0)) drop = true;
+            for (int k = 0; k < wi && !drop; ++k) {
+                Word literal = (c[k] & (c[k] >> 1) & s.low(k)) ^ s.low(k);
+                drop = (literal & unateMask[k]) != 0;
             }
             if (!drop) reduced.push(c);
         }
