@@ -8,6 +8,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 
 namespace torvex {
@@ -22,6 +23,9 @@ struct PrimeGen {
     std::size_t limit = kPrimeLimit;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     bool overflow = false;
+    // Cubes the merges may produce in all before the search gives up (it then overflows).
+    std::size_t workLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t work = 0;
 
     // The primes of g, found by splitting: on an input that takes both values in g, else (g is
     // unate in every input) on the outputs, until g is a unate cover of one output set, whose
@@ -131,11 +135,12 @@ struct PrimeGen {
                 }
                 if (!anyOutput) continue;
                 out.push(meet.data());
-                if (out.size() > 8 * limit) {
+                if (out.size() > 8 * limit || work + out.size() > workLimit) {
                     overflow = true;
                     return Cover(w);
                 }
             }
+        work += out.size();
         removeContained(s, out);
         if (out.size() > limit) overflow = true;
         return out;
@@ -258,7 +263,7 @@ Cover cubeTablePrimes(const Problem& p) {
 // The covering matrix of a problem small enough to list its points: one row per required
 // (ON point, output) pair, listing the primes that hold it; a prime's tie value is its literals.
 // False when the matrix would hold more entries than fit in memory comfortably.
-bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix) {
+bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix, const Cover* fixed = nullptr) {
     const Space& s = p.space;
     int n = s.inputs();
     int m = s.outputs();
@@ -275,6 +280,8 @@ bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix) 
     for (std::size_t t = 0; t < p.on.size(); ++t) forPairs(p.on[t], [&](std::size_t i) { need[i] = 1; });
     for (std::size_t t = 0; t < p.dontCare.size(); ++t)
         forPairs(p.dontCare[t], [&](std::size_t i) { need[i] = 0; });
+    if (fixed)
+        for (std::size_t t = 0; t < fixed->size(); ++t) forPairs((*fixed)[t], [&](std::size_t i) { need[i] = 0; });
     std::vector<int> rowOf(need.size(), -1);
     for (std::size_t i = 0; i < need.size(); ++i) {
         if (!need[i]) continue;
@@ -301,16 +308,23 @@ bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix) 
 bool listPrimes(const Problem& p, std::size_t limit, std::chrono::steady_clock::time_point deadline,
                 Cover& primes) {
     const Space& s = p.space;
-    if (fewEnoughCubes(s)) {
-        primes = cubeTablePrimes(p);
-        return true;
-    }
     Cover all = p.on;
     all.append(p.dontCare);
     removeContained(s, all);
     PrimeGen gen{s};
     gen.limit = limit;
     gen.deadline = deadline;
+    if (fewEnoughCubes(s)) {
+        // The table costs the same whatever the function; the generator, where it stops soon, far
+        // less: it is tried first, within a small part of the table's work.
+        std::size_t cubes = 1;
+        for (int i = 0; i < s.inputs(); ++i) cubes *= 3;
+        gen.workLimit = cubes / 64;
+        primes = gen.run(all);
+        if (!gen.overflow) return true;
+        primes = cubeTablePrimes(p);
+        return true;
+    }
     primes = gen.run(all);
     return !gen.overflow;
 }
@@ -326,34 +340,42 @@ bool coversEveryRow(const CoverMatrix& m, const std::vector<int>& columns) {
 
 }  // namespace
 
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, double seconds) {
-    if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
-    auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(seconds * 1e6));
+namespace {
+
+// A cover with fewer cubes than f: `fixed` (cubes of f every cover needs) and the fewest columns
+// covering what they leave, when the search finds such a cover before the deadline; else f.
+Cover searchCover(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
+                  std::chrono::steady_clock::time_point deadline) {
+    if (fixed.size() >= f.size()) return f;
     CoverMatrix matrix;
-    if (!coveringMatrix(p, columns, matrix)) return f;
-    CoverSearch search = solveMinimumCover(matrix, f.size(), deadline);
+    if (!coveringMatrix(p, columns, matrix, &fixed)) return f;
+    CoverSearch search = solveMinimumCover(matrix, f.size() - fixed.size(), deadline);
     if (!search.found || !coversEveryRow(matrix, search.columns)) return f;
-    Cover best(p.space.words());
+    Cover best = fixed;
     for (int c : search.columns) best.push(columns[static_cast<std::size_t>(c)]);
     return best;
 }
 
-Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, double seconds) {
+std::chrono::steady_clock::time_point after(double seconds) {
+    return std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(seconds * 1e6));
+}
+
+}  // namespace
+
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds) {
+    if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
+    return searchCover(p, columns, f, fixed, after(seconds));
+}
+
+Cover improveByCovering(const Problem& p, const Cover& f, const Cover& fixed, std::size_t primeLimit,
+                        double seconds) {
     const Space& s = p.space;
-    if (!smallEnoughForPoints(s) || f.size() < 2) return f;
-    auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(seconds * 1e6));
+    if (!smallEnoughForPoints(s) || f.size() < 2 || fixed.size() >= f.size()) return f;
+    auto deadline = after(seconds);
     Cover primes(s.words());
     if (!listPrimes(p, primeLimit, deadline, primes) || primes.empty() || primes.size() > primeLimit)
         return f;
-    CoverMatrix matrix;
-    if (!coveringMatrix(p, primes, matrix)) return f;
-    CoverSearch search = solveMinimumCover(matrix, f.size(), deadline);
-    if (!search.found || !coversEveryRow(matrix, search.columns)) return f;
-    Cover best(s.words());
-    for (int c : search.columns) best.push(primes[static_cast<std::size_t>(c)]);
-    return best;
+    return searchCover(p, primes, f, fixed, deadline);
 }
 
 ExactResult minimiseExact(const Problem& p) {

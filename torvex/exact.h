@@ -24,10 +24,11 @@ namespace torvex {
 
 // A cover drawn from `columns` with fewer cubes than f when the covering search finds one within
 // `seconds`, else f (problems small enough to list their points only).
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, double seconds);
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds);
 
 // f, or a cover with fewer cubes drawn from all primes when the covering search finds one within
 // `seconds` (problems with at most primeLimit primes that are small enough to list their points).
-Cover improveByCovering(const Problem& p, const Cover& f, std::size_t primeLimit, double seconds);
+Cover improveByCovering(const Problem& p, const Cover& f, const Cover& fixed, std::size_t primeLimit,
+                        double seconds);
 
 }  // namespace torvex

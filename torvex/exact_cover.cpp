@@ -19,9 +19,15 @@ constexpr double kEps = 1e-6;
 // What all the searches of one problem share: the time limit and whether it was reached.
 struct SearchControl {
     Clock::time_point deadline;
+    long nodesLeft = -1;  // nodes all the searches may still open together; -1: no limit
     bool cut = false;
     bool timeUp() {
         if (!cut && Clock::now() > deadline) cut = true;
+        return cut;
+    }
+    // Counts one node; true once the node budget is spent.
+    bool spend() {
+        if (nodesLeft >= 0 && nodesLeft-- == 0) cut = true;
         return cut;
     }
 };
@@ -594,7 +600,7 @@ private:
     }
 
     void search(State s, std::vector<double> u, bool root) {
-        if (control_.timeUp() || limited_) return;
+        if (control_.timeUp() || control_.spend() || limited_) return;
         if (nodesLeft_ >= 0 && nodesLeft_-- == 0) {
             limited_ = true;
             return;
@@ -724,8 +730,8 @@ private:
 }  // namespace
 
 CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound,
-                              std::chrono::steady_clock::time_point deadline) {
-    SearchControl control{deadline};
+                              std::chrono::steady_clock::time_point deadline, long maxNodes) {
+    SearchControl control{deadline, maxNodes};
     Solver solver(m, control);
     solver.run(bound);
     CoverSearch out;

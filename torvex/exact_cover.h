@@ -24,7 +24,8 @@ struct CoverSearch {
 
 // A minimum cover among those with fewer than `bound` columns. When none exists and the search
 // completes, found is false and complete is true: the caller's cover of `bound` columns is minimum.
+// With maxNodes >= 0 the search also stops after opening that many nodes, however fast the machine.
 CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound,
-                              std::chrono::steady_clock::time_point deadline);
+                              std::chrono::steady_clock::time_point deadline, long maxNodes = -1);
 
 }  // namespace torvex

@@ -554,6 +554,21 @@ Cover expandTowardsEachOther(const Space& s, const Cover& reduced, OffOracle& of
     return added;
 }
 
+Cover expandEach(const Space& s, const Cover& seeds, const Cover& towards, OffOracle& off) {
+    Cover out(s.words());
+    CubeExpander ex(s, off);
+    ex.fileCandidates(towards);
+    std::vector<Word> cube(static_cast<std::size_t>(s.words()));
+    std::vector<char> covered(towards.size(), 0);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        std::fill(covered.begin(), covered.end(), 0);
+        std::copy_n(seeds[i], s.words(), cube.data());
+        ex.run(cube.data(), towards, covered, towards.size());
+        out.push(cube.data());
+    }
+    return out;
+}
+
 Cover expand(const Space& s, const Cover& f, const Cover& off) {
     std::unique_ptr<OffOracle> oracle = makeOffOracle(s, off);
     return expandWith(s, f, *oracle);

@@ -47,6 +47,9 @@ std::unique_ptr<OffOracle> makeOffOracle(const Space& s, const Cover& off);
 // (covered cubes are dropped); the lightest cubes first, or the heaviest.
 Cover expandWith(const Space& s, const Cover& f, OffOracle& off, bool heaviestFirst = false);
 
+// Each seed grown to a prime towards the cubes of `towards`.
+Cover expandEach(const Space& s, const Cover& seeds, const Cover& towards, OffOracle& off);
+
 // Each cube of `reduced` grown towards the others; the primes that come to cover another cube.
 Cover expandTowardsEachOther(const Space& s, const Cover& reduced, OffOracle& off);
 

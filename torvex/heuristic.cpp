@@ -6,6 +6,7 @@
 #include "torvex/exact.h"
 #include "torvex/expand.h"
 #include "torvex/points.h"
+#include "torvex/sampled_cover.h"
 
 #include <algorithm>
 #include <limits>
@@ -112,6 +113,22 @@ Cover makeSparse(const Space& s, const Cover& f, const Cover& dc, const Cover& o
     return makeSparseWith(s, f, *ops, *oracle);
 }
 
+namespace {
+
+// Covers of problems too large to list their points get a covering search over sampled points
+// (see sampled_cover.h) when they are small: at most this many cubes, inputs and ON cubes. Past
+// those sizes it has been seen to cost much more than it gains.
+constexpr std::size_t kSampledCoverCubes = 150;
+constexpr int kSampledCoverInputs = 40;
+constexpr std::size_t kSampledCoverOnCubes = 1000;
+
+bool sampledCoverWorthTrying(const Problem& p) {
+    return !smallEnoughForPoints(p.space) && p.space.inputs() <= kSampledCoverInputs &&
+           p.on.size() <= kSampledCoverOnCubes;
+}
+
+}  // namespace
+
 Cover minimiseHeuristic(const Problem& p) {
     const Space& s = p.space;
     Cover f = p.on;
@@ -119,14 +136,18 @@ Cover minimiseHeuristic(const Problem& p) {
     if (f.empty()) return f;
     std::unique_ptr<OffOracle> off = makeOffOracle(s, p.off);
     // Every prime met on the way: a final covering search may combine them better. Only covers
-    // small enough for that search (see below) are worth keeping.
+    // small enough for that search (see below) are worth keeping; on cube lists, the covers the
+    // loop passes through on its way down to that size too.
     Cover pool(s.words());
     std::unordered_set<std::string> seen;
     std::size_t pairs = smallEnoughForPoints(s)
                             ? (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs())
                             : std::numeric_limits<std::size_t>::max();
+    bool sampled = sampledCoverWorthTrying(p);
     auto collect = [&](const Cover& c) {
-        if (pairs > 32768 || pairs * c.size() > (std::size_t{1} << 25)) return;
+        if (sampled ? c.size() > 2 * kSampledCoverCubes
+                    : pairs > 32768 || pairs * c.size() > (std::size_t{1} << 25))
+            return;
         for (std::size_t i = 0; i < c.size(); ++i)
             if (seen.emplace(reinterpret_cast<const char*>(c[i]),
                              static_cast<std::size_t>(s.words()) * sizeof(Word))
@@ -226,6 +247,7 @@ Cover minimiseHeuristic(const Problem& p) {
             f = std::move(g);
         }
     }
+    Cover fixed = essential;
     essential.append(f);
     f = std::move(essential);
     // Covering searches over the points: cheap enough while the points times the terms stay small
@@ -234,9 +256,12 @@ Cover minimiseHeuristic(const Problem& p) {
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768 &&
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <=
             (std::size_t{1} << 24)) {
-        f = coverSubset(p, pool, f, 0.015);
-        f = improveByCovering(p, f, 20000, 0.05);
+        f = coverSubset(p, pool, f, fixed, 0.015);
+        f = improveByCovering(p, f, fixed, 20000, 0.05);
     }
+    // Where the points are too many to list, a covering search over points sampled where
+    // candidate covers fail, with primes grown from the points few of them hold.
+    if (sampled && f.size() <= kSampledCoverCubes) f = improveBySampledCovering(p, f, pool, *off);
     return makeSparseWith(s, f, *given, *off);
 }
 

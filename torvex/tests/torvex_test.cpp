@@ -239,7 +239,8 @@ TEST(Verify, ByContainmentBeyondSixteenInputs) {
 
 TEST(Minimiser, RandomCubeListsBeyondThePointLimitGiveCorrectCovers) {
     // 17 to 19 inputs: too many points to list, so the OFF-set and the cover steps work on cubes;
-    // covers of these sizes also go through the extra starts.
+    // covers of these sizes also go through the extra starts and the covering search over sampled
+    // points.
     std::mt19937 rng(99);
     for (int trial = 0; trial < 12; ++trial) {
         int n = 17 + trial % 3;
