@@ -343,13 +343,14 @@ bool coversEveryRow(const CoverMatrix& m, const std::vector<int>& columns) {
 namespace {
 
 // A cover with fewer cubes than f: `fixed` (cubes of f every cover needs) and the fewest columns
-// covering what they leave, when the search finds such a cover before the deadline; else f.
+// covering what they leave, when the search finds such a cover before the deadline (and within
+// maxNodes nodes, when that is not negative); else f.
 Cover searchCover(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
-                  std::chrono::steady_clock::time_point deadline) {
+                  std::chrono::steady_clock::time_point deadline, long maxNodes = -1) {
     if (fixed.size() >= f.size()) return f;
     CoverMatrix matrix;
     if (!coveringMatrix(p, columns, matrix, &fixed)) return f;
-    CoverSearch search = solveMinimumCover(matrix, f.size() - fixed.size(), deadline);
+    CoverSearch search = solveMinimumCover(matrix, f.size() - fixed.size(), deadline, maxNodes);
     if (!search.found || !coversEveryRow(matrix, search.columns)) return f;
     Cover best = fixed;
     for (int c : search.columns) best.push(columns[static_cast<std::size_t>(c)]);
@@ -368,14 +369,14 @@ Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const 
 }
 
 Cover improveByCovering(const Problem& p, const Cover& f, const Cover& fixed, std::size_t primeLimit,
-                        double seconds) {
+                        double seconds, long maxNodes) {
     const Space& s = p.space;
     if (!smallEnoughForPoints(s) || f.size() < 2 || fixed.size() >= f.size()) return f;
     auto deadline = after(seconds);
     Cover primes(s.words());
     if (!listPrimes(p, primeLimit, deadline, primes) || primes.empty() || primes.size() > primeLimit)
         return f;
-    return searchCover(p, primes, f, fixed, deadline);
+    return searchCover(p, primes, f, fixed, deadline, maxNodes);
 }
 
 ExactResult minimiseExact(const Problem& p) {

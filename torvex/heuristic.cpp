@@ -115,6 +115,12 @@ Cover makeSparse(const Space& s, const Cover& f, const Cover& dc, const Cover& o
 
 namespace {
 
+// The search over all primes stops on time (it gains little on large matrices, whose nodes cost
+// much), except on the smallest problems, where it opens a fixed number of nodes so that the
+// result is the same on any machine (the time limit then only guards against the unforeseen).
+constexpr std::size_t kCountedSearchPairs = 1024;
+constexpr long kCountedSearchNodes = 60;
+
 // Covers of problems too large to list their points get a covering search over sampled points
 // (see sampled_cover.h) when they are small: at most this many cubes, inputs and ON cubes. Past
 // those sizes it has been seen to cost much more than it gains.
@@ -257,7 +263,10 @@ Cover minimiseHeuristic(const Problem& p) {
         (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <=
             (std::size_t{1} << 24)) {
         f = coverSubset(p, pool, f, fixed, 0.015);
-        f = improveByCovering(p, f, fixed, 20000, 0.05);
+        if (pairs <= kCountedSearchPairs)
+            f = improveByCovering(p, f, fixed, 20000, 0.25, kCountedSearchNodes);
+        else
+            f = improveByCovering(p, f, fixed, 20000, 0.05);
     }
     // Where the points are too many to list, a covering search over points sampled where
     // candidate covers fail, with primes grown from the points few of them hold.
