@@ -324,8 +324,11 @@ Cover mergeHalves(const Space& s, const Cover& c0, const Cover& c1, int var) {
 
 namespace {
 
-Cover complementCore(const Space& s, const Cover& g) {
+// `budget`, when given, is the number of cubes the merges may still produce in all; at 0 the
+// recursion gives up and returns nothing useful.
+Cover complementCore(const Space& s, const Cover& g, std::size_t* budget = nullptr) {
     Cover out(s.words());
+    if (budget && *budget == 0) return out;
     if (g.empty()) {
         out.push(s.full());
         return out;
@@ -342,9 +345,11 @@ Cover complementCore(const Space& s, const Cover& g) {
         return out;
     }
     int var = mostFrequent(s, lc);
-    Cover c0 = complementCore(s, cofactorVar(s, g, var, 1));
-    Cover c1 = complementCore(s, cofactorVar(s, g, var, 2));
-    return mergeHalves(s, c0, c1, var);
+    Cover c0 = complementCore(s, cofactorVar(s, g, var, 1), budget);
+    Cover c1 = complementCore(s, cofactorVar(s, g, var, 2), budget);
+    out = mergeHalves(s, c0, c1, var);
+    if (budget) *budget -= std::min(*budget, out.size());
+    return out;
 }
 
 bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth = 0) {
@@ -502,16 +507,18 @@ bool tautology(const Space& s, const Cover& g) {
     return true;
 }
 
-Cover complement(const Space& s, const Cover& g) {
+namespace {
+
+Cover complementWith(const Space& s, const Cover& g, std::size_t* budget) {
     std::vector<OutputSlice> slices = sliceByOutput(s, g);
-    if (slices.empty()) return complementCore(s, g);
+    if (slices.empty()) return complementCore(s, g, budget);
     // Cubes with the same input part are joined into one feeding all their outputs.
     int wi = s.inputWords();
     int w = s.words();
     Cover out(w);
     std::unordered_map<std::string, std::size_t> byInputs;
     for (const OutputSlice& slice : slices) {
-        Cover c = complementCore(s, slice.cubes);
+        Cover c = complementCore(s, slice.cubes, budget);
         for (std::size_t i = 0; i < c.size(); ++i) {
             std::string key(reinterpret_cast<const char*>(c[i]), static_cast<std::size_t>(wi) * sizeof(Word));
             auto [it, fresh] = byInputs.emplace(std::move(key), out.size());
@@ -524,6 +531,20 @@ Cover complement(const Space& s, const Cover& g) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+Cover complement(const Space& s, const Cover& g) {
+    return complementWith(s, g, nullptr);
+}
+
+bool complementWithin(const Space& s, const Cover& g, std::size_t maxWork, Cover& out) {
+    std::size_t budget = maxWork;
+    out = complementWith(s, g, &budget);
+    if (budget > 0) return true;
+    out.clear();
+    return false;
 }
 
 bool complementSupercube(const Space& s, const Cover& g, Word* out) {

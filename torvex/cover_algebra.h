@@ -18,6 +18,10 @@ bool coveredBy(const Space& s, const Word* c, const Cover& g);
 // A cover of everything g does not cover.
 Cover complement(const Space& s, const Cover& g);
 
+// The same, unless its recursion would produce more than maxWork cubes in all (the complement of
+// some short covers has exponentially many cubes): then false and an empty `out`.
+bool complementWithin(const Space& s, const Cover& g, std::size_t maxWork, Cover& out);
+
 // The smallest cube containing the complement of g, written to out; false when that complement is
 // empty.
 bool complementSupercube(const Space& s, const Cover& g, Word* out);

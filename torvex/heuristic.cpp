@@ -140,6 +140,9 @@ Cover minimiseHeuristic(const Problem& p) {
     Cover f = p.on;
     removeContained(s, f);
     if (f.empty()) return f;
+    // Without the OFF-set no cube can grow: the ON cubes the others and the don't cares leave
+    // needed are the answer.
+    if (!p.offListed) return irredundant(s, f, p.dontCare);
     std::unique_ptr<OffOracle> off = makeOffOracle(s, p.off);
     // Every prime met on the way: a final covering search may combine them better. Only covers
     // small enough for that search (see below) are worth keeping; on cube lists, the covers the

@@ -257,7 +257,7 @@ std::string formatResult(const Space& s, const Cover& f) {
     return corvessa::joinCrlf(lines);
 }
 
-Problem makeProblem(const Pla& pla) {
+Problem makeProblem(const Pla& pla, std::size_t offWork) {
     Problem p;
     p.space = pla.space;
     const Space& s = p.space;
@@ -291,7 +291,7 @@ Problem makeProblem(const Pla& pla) {
     removeContained(s, p.dontCare);
     Cover both = p.on;
     both.append(p.dontCare);
-    p.off = complement(s, both);
+    p.offListed = complementWithin(s, both, offWork, p.off);
     return p;
 }
 

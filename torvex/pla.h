@@ -42,8 +42,16 @@ struct Problem {
     Cover on;
     Cover dontCare;
     Cover off;
+    // False when the OFF-set has far too many cubes to list (as for some short covers of many
+    // inputs): `off` is then empty, and only the steps that do without it can run.
+    bool offListed = true;
 };
 
-Problem makeProblem(const Pla& pla);
+// The work (cubes produced along the way) the OFF-set of a cube list may take: several times what
+// the largest benchmark files need, far less than the complement of a cover like
+// x1 x65 + x2 x66 + ... + x65 x130 (2^65 cubes) would take.
+constexpr std::size_t kOffWork = std::size_t{1} << 22;
+
+Problem makeProblem(const Pla& pla, std::size_t offWork = kOffWork);
 
 }  // namespace torvex

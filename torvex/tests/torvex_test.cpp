@@ -266,6 +266,33 @@ TEST(Minimiser, RandomCubeListsBeyondThePointLimitGiveCorrectCovers) {
     }
 }
 
+TEST(Minimiser, CoverWhoseOffSetIsTooLargeToListStaysCorrect) {
+    // x_i x_{i+30} for i < 30: the OFF-set needs 2^30 cubes. Past its work limit the problem keeps
+    // no OFF-set and the ON cubes that are needed come back (here all of them, each one prime).
+    std::string text = ".i 60\n.o 1\n";
+    for (int i = 0; i < 30; ++i) {
+        std::string in(60, '-');
+        in[static_cast<std::size_t>(i)] = '1';
+        in[static_cast<std::size_t>(i + 30)] = '1';
+        text += in + " 1\n";
+    }
+    std::string inside(60, '-');
+    inside[0] = inside[1] = inside[30] = '1';  // inside the first term
+    text += inside + " 1\n";
+    PlaReadResult r = parsePla(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    Problem p = makeProblem(r.pla, 20000);
+    EXPECT_FALSE(p.offListed);
+    EXPECT_TRUE(p.off.empty());
+    Cover f = minimiseHeuristic(p);
+    EXPECT_EQ(f.size(), 30U);
+    EXPECT_TRUE(verifyCover(r.pla, f).ok);
+    // With room to list it, a small OFF-set is listed as before.
+    Problem q = makeProblem(parsePla(".i 20\n.o 1\n1------------------- 1\n").pla, 20000);
+    EXPECT_TRUE(q.offListed);
+    EXPECT_EQ(q.off.size(), 1U);
+}
+
 TEST(Minimiser, SharesTermsBetweenOutputs) {
     // z = ab + c, y = ab: the term ab serves both.
     Cover f = minimise(".i 3\n.o 2\n11- 11\n--1 10\n");
