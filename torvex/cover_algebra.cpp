@@ -500,10 +500,38 @@ std::vector<OutputSlice> sliceByOutput(const Space& s, const Cover& g) {
 }  // namespace
 
 bool tautology(const Space& s, const Cover& g) {
-    std::vector<OutputSlice> slices = sliceByOutput(s, g);
-    if (slices.empty()) return tautologyCore(s, g);
-    for (const OutputSlice& slice : slices)
-        if (!tautologyCore(s, slice.cubes)) return false;
+    // The same slices as sliceByOutput's, each built into one buffer only when the ones before it
+    // were full: most covers that are not tautologies fail on an early one.
+    int wi = s.inputWords();
+    int w = s.words();
+    std::vector<Word> active(static_cast<std::size_t>(w), 0);
+    bool any = false;
+    for (std::size_t i = 0; i < g.size(); ++i)
+        for (int k = wi; k < w; ++k) {
+            Word missing = s.full()[k] & ~g[i][k];
+            active[static_cast<std::size_t>(k)] |= missing;
+            any |= missing != 0;
+        }
+    if (!any) return tautologyCore(s, g);
+    Cover slice(w);
+    auto fullWith = [&](auto&& wanted) {
+        slice.clear();
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            if (!wanted(g[i])) continue;
+            Word* d = slice.pushCopy(g[i]);
+            for (int k = wi; k < w; ++k) d[k] = s.full()[k];
+        }
+        return tautologyCore(s, slice);
+    };
+    bool restAny = false;
+    for (int k = wi; k < w; ++k) restAny |= (s.full()[k] & ~active[static_cast<std::size_t>(k)]) != 0;
+    if (restAny && !fullWith([](const Word*) { return true; })) return false;
+    for (int j = 0; j < s.outputs(); ++j) {
+        int k = s.outputWord(j);
+        Word bit = Word{1} << (j % 64);
+        if (!(active[static_cast<std::size_t>(k)] & bit)) continue;
+        if (!fullWith([&](const Word* c) { return (c[k] & bit) != 0; })) return false;
+    }
     return true;
 }
 
