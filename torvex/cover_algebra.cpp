@@ -443,15 +443,13 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth 
     return true;
 }
 
-// The cover split by output: for each group of outputs, the cubes feeding them with their output
-// parts made full, so that the recursion below only has to split on inputs.
-struct OutputSlice {
-    std::vector<Word> outputs;
-    Cover cubes;
-};
-
-// Empty when every cube feeds every output (no split needed).
-std::vector<OutputSlice> sliceByOutput(const Space& s, const Cover& g) {
+// The cover split by output, one slice at a time: first the outputs every cube feeds, with all
+// the cubes; then each output some cube lacks, with the cubes feeding it. A slice's cubes have
+// their output parts made full, so that the recursions below only split on inputs. fn(cubes,
+// outputs) returns false to stop. Returns false, calling nothing, when every cube feeds every
+// output (no split needed).
+template <class Fn>
+bool forEachOutputSlice(const Space& s, const Cover& g, Fn&& fn) {
     int wi = s.inputWords();
     int w = s.words();
     std::vector<Word> active(static_cast<std::size_t>(w), 0);
@@ -462,58 +460,9 @@ std::vector<OutputSlice> sliceByOutput(const Space& s, const Cover& g) {
             active[static_cast<std::size_t>(k)] |= missing;
             any |= missing != 0;
         }
-    std::vector<OutputSlice> slices;
-    if (!any) return slices;
-    auto widened = [&](auto&& wanted) {
-        Cover c(w);
-        for (std::size_t i = 0; i < g.size(); ++i) {
-            if (!wanted(g[i])) continue;
-            Word* d = c.pushCopy(g[i]);
-            for (int k = wi; k < w; ++k) d[k] = s.full()[k];
-        }
-        return c;
-    };
-    OutputSlice rest;
-    rest.outputs.assign(static_cast<std::size_t>(w), 0);
-    bool restAny = false;
-    for (int k = wi; k < w; ++k) {
-        rest.outputs[static_cast<std::size_t>(k)] = s.full()[k] & ~active[static_cast<std::size_t>(k)];
-        restAny |= rest.outputs[static_cast<std::size_t>(k)] != 0;
-    }
-    if (restAny) {
-        rest.cubes = widened([](const Word*) { return true; });
-        slices.push_back(std::move(rest));
-    }
-    for (int j = 0; j < s.outputs(); ++j) {
-        int k = s.outputWord(j);
-        Word bit = Word{1} << (j % 64);
-        if (!(active[static_cast<std::size_t>(k)] & bit)) continue;
-        OutputSlice one;
-        one.outputs.assign(static_cast<std::size_t>(w), 0);
-        one.outputs[static_cast<std::size_t>(k)] = bit;
-        one.cubes = widened([&](const Word* c) { return (c[k] & bit) != 0; });
-        slices.push_back(std::move(one));
-    }
-    return slices;
-}
-
-}  // namespace
-
-bool tautology(const Space& s, const Cover& g) {
-    // The same slices as sliceByOutput's, each built into one buffer only when the ones before it
-    // were full: most covers that are not tautologies fail on an early one.
-    int wi = s.inputWords();
-    int w = s.words();
-    std::vector<Word> active(static_cast<std::size_t>(w), 0);
-    bool any = false;
-    for (std::size_t i = 0; i < g.size(); ++i)
-        for (int k = wi; k < w; ++k) {
-            Word missing = s.full()[k] & ~g[i][k];
-            active[static_cast<std::size_t>(k)] |= missing;
-            any |= missing != 0;
-        }
-    if (!any) return tautologyCore(s, g);
+    if (!any) return false;
     Cover slice(w);
+    std::vector<Word> outputs(static_cast<std::size_t>(w), 0);
     auto fullWith = [&](auto&& wanted) {
         slice.clear();
         for (std::size_t i = 0; i < g.size(); ++i) {
@@ -521,32 +470,49 @@ bool tautology(const Space& s, const Cover& g) {
             Word* d = slice.pushCopy(g[i]);
             for (int k = wi; k < w; ++k) d[k] = s.full()[k];
         }
-        return tautologyCore(s, slice);
     };
     bool restAny = false;
-    for (int k = wi; k < w; ++k) restAny |= (s.full()[k] & ~active[static_cast<std::size_t>(k)]) != 0;
-    if (restAny && !fullWith([](const Word*) { return true; })) return false;
+    for (int k = wi; k < w; ++k) {
+        outputs[static_cast<std::size_t>(k)] = s.full()[k] & ~active[static_cast<std::size_t>(k)];
+        restAny |= outputs[static_cast<std::size_t>(k)] != 0;
+    }
+    if (restAny) {
+        fullWith([](const Word*) { return true; });
+        if (!fn(static_cast<const Cover&>(slice), static_cast<const Word*>(outputs.data()))) return true;
+    }
     for (int j = 0; j < s.outputs(); ++j) {
         int k = s.outputWord(j);
         Word bit = Word{1} << (j % 64);
         if (!(active[static_cast<std::size_t>(k)] & bit)) continue;
-        if (!fullWith([&](const Word* c) { return (c[k] & bit) != 0; })) return false;
+        fullWith([&](const Word* c) { return (c[k] & bit) != 0; });
+        std::fill(outputs.begin(), outputs.end(), Word{0});
+        outputs[static_cast<std::size_t>(k)] = bit;
+        if (!fn(static_cast<const Cover&>(slice), static_cast<const Word*>(outputs.data()))) return true;
     }
     return true;
+}
+
+}  // namespace
+
+bool tautology(const Space& s, const Cover& g) {
+    bool full = true;
+    bool sliced = forEachOutputSlice(s, g, [&](const Cover& cubes, const Word*) {
+        full = tautologyCore(s, cubes);
+        return full;  // the first slice that is not full settles it
+    });
+    return sliced ? full : tautologyCore(s, g);
 }
 
 namespace {
 
 Cover complementWith(const Space& s, const Cover& g, std::size_t* budget) {
-    std::vector<OutputSlice> slices = sliceByOutput(s, g);
-    if (slices.empty()) return complementCore(s, g, budget);
     // Cubes with the same input part are joined into one feeding all their outputs.
     int wi = s.inputWords();
     int w = s.words();
     Cover out(w);
     std::unordered_map<std::string, std::size_t> byInputs;
-    for (const OutputSlice& slice : slices) {
-        Cover c = complementCore(s, slice.cubes, budget);
+    bool sliced = forEachOutputSlice(s, g, [&](const Cover& cubes, const Word* outputs) {
+        Cover c = complementCore(s, cubes, budget);
         for (std::size_t i = 0; i < c.size(); ++i) {
             std::string key(reinterpret_cast<const char*>(c[i]), static_cast<std::size_t>(wi) * sizeof(Word));
             auto [it, fresh] = byInputs.emplace(std::move(key), out.size());
@@ -555,10 +521,11 @@ Cover complementWith(const Space& s, const Cover& g, std::size_t* budget) {
                 for (int k = wi; k < w; ++k) d[k] = 0;
             }
             Word* d = out[it->second];
-            for (int k = wi; k < w; ++k) d[k] |= c[i][k] & slice.outputs[static_cast<std::size_t>(k)];
+            for (int k = wi; k < w; ++k) d[k] |= c[i][k] & outputs[k];
         }
-    }
-    return out;
+        return true;
+    });
+    return sliced ? out : complementCore(s, g, budget);
 }
 
 }  // namespace
@@ -576,23 +543,19 @@ bool complementWithin(const Space& s, const Cover& g, std::size_t maxWork, Cover
 }
 
 bool complementSupercube(const Space& s, const Cover& g, Word* out) {
-    std::vector<OutputSlice> slices = sliceByOutput(s, g);
-    if (slices.empty()) return supercubeCore(s, g, out);
     int w = s.words();
     std::vector<Word> part(static_cast<std::size_t>(w));
     bool any = false;
     std::fill(out, out + w, Word{0});
-    for (const OutputSlice& slice : slices) {
-        if (!supercubeCore(s, slice.cubes, part.data())) continue;
+    bool sliced = forEachOutputSlice(s, g, [&](const Cover& cubes, const Word* outputs) {
+        if (!supercubeCore(s, cubes, part.data())) return true;
         any = true;
-        for (int k = 0; k < w; ++k) {
-            Word x = k < s.inputWords()
-                         ? part[static_cast<std::size_t>(k)]
-                         : part[static_cast<std::size_t>(k)] & slice.outputs[static_cast<std::size_t>(k)];
-            out[k] |= x;
-        }
-    }
-    return any;
+        for (int k = 0; k < w; ++k)
+            out[k] |= k < s.inputWords() ? part[static_cast<std::size_t>(k)]
+                                         : part[static_cast<std::size_t>(k)] & outputs[k];
+        return true;
+    });
+    return sliced ? any : supercubeCore(s, g, out);
 }
 
 namespace {
