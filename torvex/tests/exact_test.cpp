@@ -69,6 +69,24 @@ struct Table {
     }
 };
 
+// A table of random values: '-' with a share drawn at random below 30 %, the rest '1' or '0'
+// evenly.
+Table randomTable(std::mt19937& rng, int n, int m) {
+    Table t;
+    t.n = n;
+    t.m = m;
+    int dc = static_cast<int>(rng() % 30);
+    for (unsigned x = 0; x < (1U << n); ++x) {
+        std::string row;
+        for (int j = 0; j < m; ++j) {
+            int v = static_cast<int>(rng() % 100);
+            row.push_back(v < dc ? '-' : v < dc + (100 - dc) / 2 ? '1' : '0');
+        }
+        t.value.push_back(row);
+    }
+    return t;
+}
+
 // An input cube with a set of outputs, as bit masks over at most 32 inputs and outputs.
 struct Term {
     std::uint32_t careMask = 0;  // inputs with a literal
@@ -218,18 +236,7 @@ TEST(MinimumCover, ReportsASearchCutShort) {
 TEST(ExactMinimum, RandomFunctionsMatchExhaustiveSearch) {
     std::mt19937 rng(77);
     for (int trial = 0; trial < 300; ++trial) {
-        Table t;
-        t.n = 2 + trial % 3;
-        t.m = 1 + trial % 3;
-        int dc = static_cast<int>(rng() % 30);
-        for (unsigned x = 0; x < (1U << t.n); ++x) {
-            std::string row;
-            for (int j = 0; j < t.m; ++j) {
-                int v = static_cast<int>(rng() % 100);
-                row.push_back(v < dc ? '-' : v < dc + (100 - dc) / 2 ? '1' : '0');
-            }
-            t.value.push_back(row);
-        }
+        Table t = randomTable(rng, 2 + trial % 3, 1 + trial % 3);
         PlaReadResult r = parsePla(t.pla());
         ASSERT_TRUE(r.ok) << r.error;
         ExactResult e = minimiseExact(makeProblem(r.pla));
@@ -245,17 +252,12 @@ TEST(ExactMinimum, AllPrimesMatchEveryMaximalTerm) {
     std::mt19937 rng(5);
     for (int trial = 0; trial < 200; ++trial) {
         Table t;
-        t.n = 2 + trial % 4;
-        t.m = 1 + trial % 4;
-        t.value.assign(1U << t.n, std::string(static_cast<std::size_t>(t.m), '0'));
         if (trial % 2 == 0) {
-            int dc = static_cast<int>(rng() % 30);
-            for (auto& row : t.value)
-                for (char& v : row) {
-                    int r = static_cast<int>(rng() % 100);
-                    v = r < dc ? '-' : r < dc + (100 - dc) / 2 ? '1' : '0';
-                }
+            t = randomTable(rng, 2 + trial % 4, 1 + trial % 4);
         } else {
+            t.n = 2 + trial % 4;
+            t.m = 1 + trial % 4;
+            t.value.assign(1U << t.n, std::string(static_cast<std::size_t>(t.m), '0'));
             for (int k = 0; k < 1 + trial % 5; ++k) {
                 std::uint32_t care = static_cast<std::uint32_t>(rng()) & ((1U << t.n) - 1);
                 std::uint32_t outs = 1U + static_cast<std::uint32_t>(rng() % ((1U << t.m) - 1));
