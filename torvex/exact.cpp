@@ -48,8 +48,10 @@ struct PrimeGen {
                 Word low = s.low(k);
                 Word zero = g[i][k] & ~(g[i][k] >> 1) & low;
                 Word one = (g[i][k] >> 1) & ~g[i][k] & low;
-                for (; zero; zero &= zero - 1) ++zeros[static_cast<std::size_t>(k * 32 + std::countr_zero(zero) / 2)];
-                for (; one; one &= one - 1) ++ones[static_cast<std::size_t>(k * 32 + std::countr_zero(one) / 2)];
+                for (; zero; zero &= zero - 1)
+                    ++zeros[static_cast<std::size_t>(k * 32 + std::countr_zero(zero) / 2)];
+                for (; one; one &= one - 1)
+                    ++ones[static_cast<std::size_t>(k * 32 + std::countr_zero(one) / 2)];
             }
         int var = -1;
         long bestScore = 0;
@@ -86,7 +88,8 @@ struct PrimeGen {
             for (int k = wi; k < w; ++k) total += std::popcount(outs[static_cast<std::size_t>(k)]);
             std::vector<Word> first(static_cast<std::size_t>(w), 0);
             for (int k = wi, taken = 0; k < w && taken < total / 2; ++k)
-                for (Word bits = outs[static_cast<std::size_t>(k)]; bits && taken < total / 2; bits &= bits - 1, ++taken)
+                for (Word bits = outs[static_cast<std::size_t>(k)]; bits && taken < total / 2;
+                     bits &= bits - 1, ++taken)
                     first[static_cast<std::size_t>(k)] |= bits & -bits;
             for (std::size_t i = 0; i < out.size(); ++i) {
                 bool in0 = false, in1 = false;
@@ -263,7 +266,8 @@ Cover cubeTablePrimes(const Problem& p) {
 // The covering matrix of a problem small enough to list its points: one row per required
 // (ON point, output) pair, listing the primes that hold it; a prime's tie value is its literals.
 // False when the matrix would hold more entries than fit in memory comfortably.
-bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix, const Cover* fixed = nullptr) {
+bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix,
+                    const Cover* fixed = nullptr) {
     const Space& s = p.space;
     int n = s.inputs();
     int m = s.outputs();
@@ -281,7 +285,8 @@ bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix, 
     for (std::size_t t = 0; t < p.dontCare.size(); ++t)
         forPairs(p.dontCare[t], [&](std::size_t i) { need[i] = 0; });
     if (fixed)
-        for (std::size_t t = 0; t < fixed->size(); ++t) forPairs((*fixed)[t], [&](std::size_t i) { need[i] = 0; });
+        for (std::size_t t = 0; t < fixed->size(); ++t)
+            forPairs((*fixed)[t], [&](std::size_t i) { need[i] = 0; });
     std::vector<int> rowOf(need.size(), -1);
     for (std::size_t i = 0; i < need.size(); ++i) {
         if (!need[i]) continue;
@@ -363,7 +368,8 @@ std::chrono::steady_clock::time_point after(double seconds) {
 
 }  // namespace
 
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds) {
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
+                  double seconds) {
     if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
     return searchCover(p, columns, f, fixed, after(seconds));
 }

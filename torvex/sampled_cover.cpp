@@ -14,9 +14,10 @@ namespace {
 
 // A point of cube c (one value per input, one output) that g leaves uncovered, written to point;
 // false when g covers c. Inputs c leaves free take value `fill` where they can (1: value 0, 2:
-// value 1), so that two calls may give two corners of the same region. The cube is split on inputs in which cubes of g meeting it have literals,
-// down to a piece whose meeting cubes all hold its inputs: there an output none of them has gives
-// the point. Only pieces g does not cover are entered, so the descent never backtracks far.
+// value 1), so that two calls may give two corners of the same region. The cube is split on inputs in which
+// cubes of g meeting it have literals, down to a piece whose meeting cubes all hold its inputs: there an
+// output none of them has gives the point. Only pieces g does not cover are entered, so the descent never
+// backtracks far.
 bool uncoveredPoint(const Space& s, std::vector<Word>& c, const Cover& g, std::vector<Word>& point,
                     unsigned fill = 1) {
     if (coveredBy(s, c.data(), g)) return false;
@@ -97,7 +98,8 @@ private:
     enum class Growth { None, SameColumns, NewColumns };
 
     std::string key(const Word* c) const {
-        return std::string(reinterpret_cast<const char*>(c), static_cast<std::size_t>(s_.words()) * sizeof(Word));
+        return std::string(reinterpret_cast<const char*>(c),
+                           static_cast<std::size_t>(s_.words()) * sizeof(Word));
     }
 
     bool addColumn(const Word* c) {
@@ -125,7 +127,8 @@ private:
         std::vector<Word> sup(static_cast<std::size_t>(s_.words()));
         for (std::size_t i = 0; i < points.size(); ++i)
             for (std::size_t j = i + 1; j < points.size(); ++j) {
-                for (int k = 0; k < s_.words(); ++k) sup[static_cast<std::size_t>(k)] = points[i][k] | points[j][k];
+                for (int k = 0; k < s_.words(); ++k)
+                    sup[static_cast<std::size_t>(k)] = points[i][k] | points[j][k];
                 if (!off_.meets(sup.data())) return false;
             }
         return true;
@@ -200,7 +203,8 @@ private:
                 for (std::size_t j = 0; j < best.size(); ++j)
                     if (j != i) others.push(best[j]);
                 cube.assign(best[i], best[i] + s_.words());
-                if (!uncoveredPoint(s_, cube, others, point, 2) || rowKeys_.count(key(point.data()))) continue;
+                if (!uncoveredPoint(s_, cube, others, point, 2) || rowKeys_.count(key(point.data())))
+                    continue;
                 addRow(point);
                 pick.push_back(rows_.size() - 1);
             }

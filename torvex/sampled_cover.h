@@ -11,12 +11,12 @@
 namespace torvex {
 
 struct SampledCoverLimits {
-    int growRounds = 6;          // rounds of new columns, each followed by new searches
-    int searchesPerRound = 5;    // searches per round, with the rows each candidate misses added between
-    std::size_t seeds = 128;     // points grown into primes per round, at most
-    std::size_t seedWork = 65536;  // ... and at most this many over the number of OFF cubes
+    int growRounds = 6;               // rounds of new columns, each followed by new searches
+    int searchesPerRound = 5;         // searches per round (the rows a candidate misses are added)
+    std::size_t seeds = 128;          // points grown into primes per round, at most
+    std::size_t seedWork = 65536;     // ... and at most this many over the number of OFF cubes
     std::size_t towardsPairs = 4096;  // points times rows up to which points grow towards the rows
-    long nodesPerSearch = 50;    // branch-and-bound nodes each search may open
+    long nodesPerSearch = 50;         // branch-and-bound nodes each search may open
 };
 
 // f, or a cover of the problem with fewer cubes drawn from f, `pool` (primes of the problem) and

@@ -1,6 +1,6 @@
+#include "torvex/sampled_cover.h"
 #include "torvex/expand.h"
 #include "torvex/pla.h"
-#include "torvex/sampled_cover.h"
 #include "torvex/verify.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +29,18 @@ TEST(SampledCover, GrowsThePrimesAFewerCubeCoverNeeds) {
     const int n = 20;
     const Case cases[] = {
         // Four quarters of the cube "1---...": one prime holds them all.
-        {"quarters", ".i 20\n.o 1\n" + wide("100", n) + " 1\n" + wide("101", n) + " 1\n" + wide("110", n) +
-                         " 1\n" + wide("111", n) + " 1\n",
+        {"quarters",
+         ".i 20\n.o 1\n" + wide("100", n) + " 1\n" + wide("101", n) + " 1\n" + wide("110", n) + " 1\n" +
+             wide("111", n) + " 1\n",
          1},
         // The same inputs for two outputs: one prime feeding both.
         {"two outputs", ".i 20\n.o 2\n" + wide("1", n) + " 10\n" + wide("1", n) + " 01\n", 1},
         // A consensus term that the other two make redundant.
-        {"consensus", ".i 20\n.o 1\n" + wide("11", n) + " 1\n" + wide("0-1", n) + " 1\n" + wide("-11", n) + " 1\n",
-         2},
+        {"consensus",
+         ".i 20\n.o 1\n" + wide("11", n) + " 1\n" + wide("0-1", n) + " 1\n" + wide("-11", n) + " 1\n", 2},
         // Half a cube given as pieces with don't cares beside them: the prime reaches into them.
-        {"into don't cares", ".i 20\n.o 1\n" + wide("110", n) + " 1\n" + wide("111", n) + " 1\n" + wide("10", n) +
-                                 " -\n",
-         1},
+        {"into don't cares",
+         ".i 20\n.o 1\n" + wide("110", n) + " 1\n" + wide("111", n) + " 1\n" + wide("10", n) + " -\n", 1},
     };
     for (const Case& c : cases) {
         PlaReadResult r = parsePla(c.text);
