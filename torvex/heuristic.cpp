@@ -261,10 +261,7 @@ Cover minimiseHeuristic(const Problem& p) {
     f = std::move(essential);
     // Covering searches over the points: cheap enough while the points times the terms stay small
     // (a 12-input 8-output table up to 512 terms); on larger covers they cost much and rarely gain.
-    if (smallEnoughForPoints(s) &&
-        (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) <= 32768 &&
-        (std::size_t{1} << s.inputs()) * static_cast<std::size_t>(s.outputs()) * f.size() <=
-            (std::size_t{1} << 24)) {
+    if (smallEnoughForPoints(s) && pairs <= 32768 && pairs * f.size() <= (std::size_t{1} << 24)) {
         f = coverSubset(p, pool, f, fixed, 0.015);
         if (pairs <= kCountedSearchPairs)
             f = improveByCovering(p, f, fixed, 20000, 0.25, kCountedSearchNodes);

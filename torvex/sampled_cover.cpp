@@ -72,11 +72,7 @@ public:
         // rows let a search prove soon that f has the fewest cubes the columns allow.
         Cover own(s_.words());
         for (std::size_t i = 0; i < f.size(); ++i) {
-            Cover others = p_.dontCare;
-            for (std::size_t j = 0; j < f.size(); ++j)
-                if (j != i) others.push(f[j]);
-            cube.assign(f[i], f[i] + s_.words());
-            if (!uncoveredPoint(s_, cube, others, point, 2)) continue;
+            if (!ownPoint(f, i, point)) continue;
             own.push(point.data());
             if (!rowKeys_.count(key(point.data()))) addRow(point);
         }
@@ -120,6 +116,16 @@ private:
             if (s_.contains(cols_[c], x.data())) row.push_back(static_cast<int>(c));
         rowCols_.push_back(std::move(row));
         grown_.push_back(0);
+    }
+
+    // A point cube i of f holds and no other cube of f nor the don't cares do (free inputs taken
+    // as 1, the other corner from the rows of ON cubes); false when there is none.
+    bool ownPoint(const Cover& f, std::size_t i, std::vector<Word>& point) const {
+        Cover others = p_.dontCare;
+        for (std::size_t j = 0; j < f.size(); ++j)
+            if (j != i) others.push(f[j]);
+        std::vector<Word> cube(f[i], f[i] + s_.words());
+        return uncoveredPoint(s_, cube, others, point, 2);
     }
 
     // Whether every two of the points span a cube meeting the OFF-set.
@@ -197,14 +203,9 @@ private:
             for (std::size_t k = 0; k < take; ++k) pick.push_back(rest[k].second);
         }
         if (pick.empty()) {
-            std::vector<Word> cube, point;
+            std::vector<Word> point;
             for (std::size_t i = 0; i < best.size() && pick.size() < most; ++i) {
-                Cover others = p_.dontCare;
-                for (std::size_t j = 0; j < best.size(); ++j)
-                    if (j != i) others.push(best[j]);
-                cube.assign(best[i], best[i] + s_.words());
-                if (!uncoveredPoint(s_, cube, others, point, 2) || rowKeys_.count(key(point.data())))
-                    continue;
+                if (!ownPoint(best, i, point) || rowKeys_.count(key(point.data()))) continue;
                 addRow(point);
                 pick.push_back(rows_.size() - 1);
             }
