@@ -228,7 +228,7 @@ PlaReadResult parsePla(const std::string& text) {
 }
 
 PlaReadResult readPlaFile(const std::string& path) {
-    corvessa::ReadResult bytes = corvessa::readFileBytes(path);
+    corvessa::FileBytes bytes = corvessa::readFileBytes(path);
     if (!bytes.ok) {
         PlaReadResult r;
         r.error = bytes.error.empty() ? "cannot be read" : bytes.error;

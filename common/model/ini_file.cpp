@@ -30,7 +30,7 @@ bool IniFile::load() {
     lines_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return true;
-    ReadResult r = readFileBytes(path_);
+    FileBytes r = readFileBytes(path_);
     if (!r.ok) return false;
     parse(r.bytes);
     return true;

@@ -33,8 +33,8 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     return lines;
 }
 
-ReadResult readFileBytes(const std::string& path) {
-    ReadResult r;
+FileBytes readFileBytes(const std::string& path) {
+    FileBytes r;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         r.error = std::strerror(errno);
@@ -53,9 +53,9 @@ ReadResult readFileBytes(const std::string& path) {
     return r;
 }
 
-LinesResult readLines(const std::string& path) {
-    LinesResult r;
-    ReadResult bytes = readFileBytes(path);
+FileLines readLines(const std::string& path) {
+    FileLines r;
+    FileBytes bytes = readFileBytes(path);
     if (!bytes.ok) {
         r.error = bytes.error;
         return r;

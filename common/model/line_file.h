@@ -10,22 +10,22 @@ namespace corvessa {
 // A final line end does not start another (empty) line.
 std::vector<std::string> splitLines(const std::string& bytes);
 
-struct ReadResult {
+struct FileBytes {
     bool ok = false;
     std::string error;  // why the file could not be read, for the user
     std::string bytes;
 };
 
 // The whole file as bytes.
-ReadResult readFileBytes(const std::string& path);
+FileBytes readFileBytes(const std::string& path);
 
-struct LinesResult {
+struct FileLines {
     bool ok = false;
     std::string error;
     std::vector<std::string> lines;
 };
 
-LinesResult readLines(const std::string& path);
+FileLines readLines(const std::string& path);
 
 // Writes bytes to path through a temporary file beside it and a rename, so the old file stays
 // whole until the new one is complete. Returns an empty string on success, else the error.

@@ -4,9 +4,7 @@ namespace orbanel {
 
 std::string FsmDocument::caption() const {
     if (!open_) return kAppCaption;
-    std::string c = machine_.moore ? kMooreHeader : kMealyHeader;
-    if (!fileName_.empty()) c += " - " + fileName_;
-    return c;
+    return state_.caption(machine_.moore ? kMooreHeader : kMealyHeader, " - ");
 }
 
 void FsmDocument::replaceMachine(Machine m) {
@@ -21,22 +19,19 @@ void FsmDocument::newMachine(bool moore) {
     m.moore = moore;
     replaceMachine(std::move(m));
     open_ = true;
-    modified_ = false;
-    fileName_.clear();
+    state_.startUntitled();
 }
 
 std::string FsmDocument::openFile(const std::string& path) {
     replaceMachine(Machine{});
     string_.clearAll();
     open_ = false;
-    modified_ = false;
-    fileName_ = path;
+    state_.clear();
+    if (path.empty()) return {};
     auto r = readFsmFile(path);
-    if (!r.ok) {
-        fileName_.clear();
-        return r.message;
-    }
-    replaceMachine(std::move(r.machine));
+    if (!r.ok()) return r.message;
+    state_.setPath(path);
+    replaceMachine(std::move(r.document));
     open_ = true;
     return {};
 }
@@ -44,25 +39,24 @@ std::string FsmDocument::openFile(const std::string& path) {
 FsmDocument::SaveResult FsmDocument::save() {
     SaveResult r;
     if (machine_.empty()) return r;
-    if (fileName_.empty()) {
+    if (state_.needsName()) {
         r.needsName = true;
         return r;
     }
-    r.error = writeFsmFile(fileName_, machine_);
-    if (r.error.empty()) modified_ = false;
+    r.error = writeFsmFile(state_.name(), machine_);
+    if (r.error.empty()) state_.setModified(false);
     return r;
 }
 
 std::string FsmDocument::saveAs(const std::string& path) {
-    fileName_ = path;
+    state_.setPath(path);
     return save().error;
 }
 
 void FsmDocument::close() {
     replaceMachine(Machine{});
     string_.clearAll();
-    fileName_.clear();
-    modified_ = false;
+    state_.clear();
     open_ = false;
 }
 
@@ -89,15 +83,19 @@ FsmRun::StartResult FsmDocument::startRun() {
     return r;
 }
 
-std::optional<Message> FsmDocument::stepRun() { return run_.step(machine_); }
+std::optional<Message> FsmDocument::stepRun() {
+    return run_.step(machine_);
+}
 
-void FsmDocument::stopRun() { run_.stop(); }
+void FsmDocument::stopRun() {
+    run_.stop();
+}
 
 bool FsmDocument::noteEdited() {
     const bool wasShown = run_.shown();
     run_.stop();
     check_ = {};
-    modified_ = true;
+    state_.setModified();
     ++revision_;
     return wasShown;
 }

@@ -4,6 +4,7 @@
 // changed only through DiagramEditor and the file commands here, and every change stops a run
 // that is shown, so no highlight can name a state or link that is gone.
 
+#include "common/model/document_state.h"
 #include "orbanel/model/fsm_check.h"
 #include "orbanel/model/fsm_file.h"
 #include "orbanel/model/fsm_run.h"
@@ -35,8 +36,9 @@ public:
     const Machine& machine() const { return machine_; }
     bool hasStates() const { return !machine_.empty(); }
     bool isOpen() const { return open_; }  // a machine was created or read (its windows exist)
-    bool modified() const { return modified_; }
-    const std::string& fileName() const { return fileName_; }
+    bool modified() const { return state_.modified(); }
+    // The path once the machine was read or saved; "" before.
+    const std::string& fileName() const { return state_.name(); }
     // Counts every change of the machine (edits, undo, new, open, close).
     int revision() const { return revision_; }
 
@@ -83,14 +85,13 @@ private:
     // Every edit goes through here: stops a shown run, clears the check highlights, sets
     // modified. Returns true when a shown run was stopped.
     bool noteEdited();
-    void markModified() { modified_ = true; }
+    void markModified() { state_.setModified(); }
     Machine& editMachine() { return machine_; }
     void replaceMachine(Machine m);
 
     Machine machine_;
     bool open_ = false;
-    bool modified_ = false;
-    std::string fileName_;
+    corvessa::DocumentState state_;
     int revision_ = 0;
     FsmString string_;
     FsmRun run_;

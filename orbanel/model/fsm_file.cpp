@@ -1,6 +1,7 @@
 #include "orbanel/model/fsm_file.h"
 
 #include "common/model/line_file.h"
+#include "common/model/text_reader.h"
 
 #include <charconv>
 #include <cstdio>
@@ -28,53 +29,17 @@ const char* flag(bool b) {
     return b ? "1" : "0";
 }
 
-// Reads the file the way its writer laid it out: lines, and integers separated by blanks or
-// line ends. Any malformed number fails.
-class Reader {
-public:
-    explicit Reader(const std::string& bytes) : b_(bytes) {}
-    bool eof() const { return pos_ >= b_.size(); }
-    std::string readLine() {
-        std::string line;
-        while (pos_ < b_.size() && b_[pos_] != '\r' && b_[pos_] != '\n') line += b_[pos_++];
-        skipLineEnd();
-        return line;
-    }
-    void skipLine() {
-        while (pos_ < b_.size() && b_[pos_] != '\r' && b_[pos_] != '\n') ++pos_;
-        skipLineEnd();
-    }
-    bool readInt(int& v) {
-        while (pos_ < b_.size() && isBlank(b_[pos_])) ++pos_;
-        const std::size_t start = pos_;
-        std::size_t end = pos_;
-        while (end < b_.size() && !isBlank(b_[end])) ++end;
-        if (start == end) return false;
-        const char* first = b_.data() + start;
-        const char* last = b_.data() + end;
-        if (*first == '+') {
-            ++first;
-            if (first == last || *first == '-') return false;  // "+" alone or "+-5"
-        }
-        const auto r = std::from_chars(first, last, v);
-        if (r.ec != std::errc() || r.ptr != last) return false;
-        pos_ = end;
-        return true;
-    }
+// A number of the file into v; false when it does not read.
+bool readInto(corvessa::TextReader& r, int& v) {
+    const auto n = r.readInt();
+    if (!n) return false;
+    v = *n;
+    return true;
+}
 
-private:
-    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-    void skipLineEnd() {
-        if (pos_ < b_.size() && b_[pos_] == '\r') ++pos_;
-        if (pos_ < b_.size() && b_[pos_] == '\n') ++pos_;
-    }
-    const std::string& b_;
-    std::size_t pos_ = 0;
-};
-
-bool readBody(Reader& r, Machine& m) {
+bool readBody(corvessa::TextReader& r, Machine& m) {
     int n = 0;
-    if (!r.readInt(n)) return false;
+    if (!readInto(r, n)) return false;
     r.skipLine();
     if (r.eof() || n < 1) return false;
     for (int i = 0; i < n; ++i) {
@@ -84,16 +49,16 @@ bool readBody(Reader& r, Machine& m) {
         s.output = cutText(r.readLine());
         if (r.eof()) return false;
         int f = 0;
-        if (!r.readInt(f)) return false;
+        if (!readInto(r, f)) return false;
         r.skipLine();
         if (r.eof()) return false;
         s.nameSymbol = f > 0;
-        if (!r.readInt(f)) return false;
+        if (!readInto(r, f)) return false;
         r.skipLine();
         if (r.eof()) return false;
         s.outputSymbol = f > 0;
         for (int* v : {&s.kind, &s.outputX, &s.outputY, &s.x, &s.y}) {
-            if (!r.readInt(*v)) return false;
+            if (!readInto(r, *v)) return false;
             if (r.eof()) return false;
         }
         r.skipLine();
@@ -103,7 +68,7 @@ bool readBody(Reader& r, Machine& m) {
     for (int i = 0; i < n; ++i) {
         if (r.eof()) return false;
         int count = 0;
-        if (!r.readInt(count)) return false;
+        if (!readInto(r, count)) return false;
         r.skipLine();
         for (int k = 0; k < count; ++k) {
             Link l;
@@ -113,21 +78,21 @@ bool readBody(Reader& r, Machine& m) {
             l.output = cutText(r.readLine());
             if (r.eof()) return false;
             int f = 0;
-            if (!r.readInt(f)) return false;
+            if (!readInto(r, f)) return false;
             r.skipLine();
             l.inputSymbol = f > 0;
             if (r.eof()) return false;
-            if (!r.readInt(f)) return false;
+            if (!readInto(r, f)) return false;
             r.skipLine();
             l.outputSymbol = f > 0;
             for (int* v : {&l.startOffset, &l.startSide, &l.endOffset, &l.endSide, &l.textX, &l.textY}) {
                 if (r.eof()) return false;
-                if (!r.readInt(*v)) return false;
+                if (!readInto(r, *v)) return false;
             }
             r.skipLine();
             if (r.eof()) return false;
             int target = 0;
-            if (!r.readInt(target)) return false;
+            if (!readInto(r, target)) return false;
             r.skipLine();
             l.target = m.stateAtNumber(target);
             if (l.target < 0) return false;  // a number that names no state
@@ -146,10 +111,6 @@ bool parseInt(const std::string& s, int& v) {
 }
 
 }  // namespace
-
-std::string incorrectFormatMessage(const std::string& path) {
-    return "File " + path + " has incorrect format.";
-}
 
 std::string writeFsmText(const Machine& m) {
     std::vector<std::string> lines;
@@ -178,31 +139,23 @@ std::string writeFsmText(const Machine& m) {
 }
 
 FsmReadResult readFsmText(const std::string& bytes, const std::string& path) {
-    FsmReadResult result;
-    Reader r(bytes);
+    corvessa::TextReader r(bytes);
     const std::string header = r.readLine();
+    Machine machine;
     bool ok = !r.eof() && header.rfind("Finite State Machines", 0) == 0;
     if (ok) {
-        result.machine.moore = header == kMooreHeader;
-        ok = readBody(r, result.machine);
+        machine.moore = header == kMooreHeader;
+        ok = readBody(r, machine);
     }
-    if (!ok) {
-        result.machine = Machine{};
-        result.message = incorrectFormatMessage(path);
-        return result;
-    }
-    result.ok = true;
-    return result;
+    // A machine that does not read whole is not kept.
+    if (!ok) return FsmReadResult::failure({}, corvessa::incorrectFormatMessage(path));
+    return FsmReadResult::success(std::move(machine));
 }
 
 FsmReadResult readFsmFile(const std::string& path) {
-    if (path.empty()) return {};
+    if (path.empty()) return {};  // a cancelled dialog: nothing read, nothing to say
     const auto file = corvessa::readFileBytes(path);
-    if (!file.ok) {
-        FsmReadResult result;
-        result.message = incorrectFormatMessage(path);
-        return result;
-    }
+    if (!file.ok) return FsmReadResult::failure({}, corvessa::incorrectFormatMessage(path));
     return readFsmText(file.bytes, path);
 }
 

@@ -2,6 +2,7 @@
 // The state machine file (.FSM): writer, reader with its messages, and the undo snapshot that
 // holds the same values one per line.
 
+#include "common/model/text_reader.h"
 #include "orbanel/model/machine.h"
 
 #include <string>
@@ -14,21 +15,16 @@ inline constexpr const char* kMealyHeader = "Finite State Machines: Mealy Machin
 // Shown when the file cannot be created for writing (two lines joined by a CR).
 inline constexpr const char* kFileAccessError = "File Access Error\rIs the file Read Only?";
 
-// "File <path> has incorrect format."
-std::string incorrectFormatMessage(const std::string& path);
-
 // The file's bytes for a machine (CR LF line ends).
 std::string writeFsmText(const Machine& machine);
 
-struct FsmReadResult {
-    bool ok = false;
-    Machine machine;      // empty after a failure
-    std::string message;  // the error message box text after a failure
-};
+// The machine read, or the error box text; nothing of the machine is kept after a failure.
+using FsmReadResult = corvessa::ReaderResult<Machine>;
 
 // Reads a machine from the file's bytes; path only names the file in the message.
 FsmReadResult readFsmText(const std::string& bytes, const std::string& path);
-// Reads the file at path (an empty path reads nothing and has no message).
+// Reads the file at path; a file that cannot be read has the format message too. An empty path
+// reads nothing: an empty machine and no message.
 FsmReadResult readFsmFile(const std::string& path);
 // Writes the machine atomically; returns "" or kFileAccessError. A machine without states
 // writes nothing and succeeds.

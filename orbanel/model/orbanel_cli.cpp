@@ -15,11 +15,11 @@ using corvessa::cp1252ToUtf8;
 
 bool readMachine(const std::string& path, Machine& machine, std::ostream& err) {
     auto r = readFsmFile(path);
-    if (!r.ok) {
-        err << corvessa::batchMessage(r.message.empty() ? incorrectFormatMessage(path) : r.message) << "\n";
+    if (!r.ok()) {
+        err << corvessa::batchMessage(r.message) << "\n";
         return false;
     }
-    machine = std::move(r.machine);
+    machine = std::move(r.document);
     return true;
 }
 

@@ -20,8 +20,8 @@ TEST(FsmFile, OneStateWithoutLinksWritesTheLaidOutLines) {
     m.appendState(s);
     EXPECT_EQ(writeFsmText(m), kOneState);
     const auto r = readFsmText(kOneState, "a.fsm");
-    ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(r.machine, m);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.document, m);
 }
 
 TEST(FsmFile, RoundTripIsByteForByte) {
@@ -43,9 +43,9 @@ TEST(FsmFile, RoundTripIsByteForByte) {
         m.appendLink(2, makeLink("", 0, ""));  // an empty input survives too
         const std::string text = writeFsmText(m);
         const auto r = readFsmText(text, "p.fsm");
-        ASSERT_TRUE(r.ok) << r.message;
-        EXPECT_EQ(r.machine, m);
-        EXPECT_EQ(writeFsmText(r.machine), text);
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(r.document, m);
+        EXPECT_EQ(writeFsmText(r.document), text);
     }
 }
 
@@ -58,8 +58,8 @@ TEST(FsmFile, WideValuesStaySeparatedAndReadBack) {
     const std::string text = writeFsmText(m);
     EXPECT_NE(text.find("\r\n    0 123456   12 -1234\r\n"), std::string::npos);
     const auto r = readFsmText(text, "w");
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.machine, m);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.document, m);
 }
 
 TEST(FsmFile, AWideFirstValueOfALineIsWrittenAsItStands) {
@@ -74,7 +74,7 @@ TEST(FsmFile, AWideFirstValueOfALineIsWrittenAsItStands) {
     const std::string text = writeFsmText(m);
     EXPECT_NE(text.find("\r\n-1234   -3   10    8\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n12345    1    0    1    0    0\r\n"), std::string::npos) << text;
-    EXPECT_EQ(readFsmText(text, "w").machine, m);
+    EXPECT_EQ(readFsmText(text, "w").document, m);
 }
 
 struct ReadCase {
@@ -98,10 +98,10 @@ class FsmReadCases : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(FsmReadCases, AcceptsOrGivesTheFormatMessage) {
     const auto r = readFsmText(GetParam().text, "/x/m.FSM");
-    EXPECT_EQ(r.ok, GetParam().ok);
+    EXPECT_EQ(r.ok(), GetParam().ok);
     if (!GetParam().ok) {
         EXPECT_EQ(r.message, "File /x/m.FSM has incorrect format.");
-        EXPECT_TRUE(r.machine.empty());
+        EXPECT_TRUE(r.document.empty());
     }
 }
 
@@ -133,27 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FsmFile, ReaderDetails) {
     auto r = readFsmText(replaced(kOneState, ": Moore Machine", ""), "m");
-    ASSERT_TRUE(r.ok);
-    EXPECT_FALSE(r.machine.moore);  // anything but the exact Moore header is Mealy
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.document.moore);  // anything but the exact Moore header is Mealy
     r = readFsmText(replaced(kOneState, ": Moore Machine", ": Moore machine"), "m");
-    ASSERT_TRUE(r.ok);
-    EXPECT_FALSE(r.machine.moore);
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.document.moore);
 
     r = readFsmText(
         replaced(replaced(kOneState, "A\r\n", "ABCDEFG\r\n"), "x\r\n0\r\n0\r\n", "x\r\n2\r\n-1\r\n"), "m");
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.machine.states[0].name, "ABCDE");
-    EXPECT_TRUE(r.machine.states[0].nameSymbol);
-    EXPECT_FALSE(r.machine.states[0].outputSymbol);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.document.states[0].name, "ABCDE");
+    EXPECT_TRUE(r.document.states[0].nameSymbol);
+    EXPECT_FALSE(r.document.states[0].outputSymbol);
 
     // The end of the file right after the last link's target number.
     const std::string parity = writeFsmText(parityMachine(true));
-    EXPECT_TRUE(readFsmText(parity.substr(0, parity.size() - 2), "m").ok);
-    EXPECT_FALSE(readFsmText(parity.substr(0, parity.size() - 3), "m").ok);
+    EXPECT_TRUE(readFsmText(parity.substr(0, parity.size() - 2), "m").ok());
+    EXPECT_FALSE(readFsmText(parity.substr(0, parity.size() - 3), "m").ok());
 
     r = readFsmText(kLinked, "m");
-    ASSERT_TRUE(r.ok);
-    const Link& l = r.machine.states[0].links[0];
+    ASSERT_TRUE(r.ok());
+    const Link& l = r.document.states[0].links[0];
     EXPECT_EQ(l.input, "in");
     EXPECT_EQ(l.output, "out");
     EXPECT_EQ(l.target, 1);
@@ -169,11 +169,11 @@ TEST(FsmFile, FilesOnDisk) {
     EXPECT_EQ(writeFsmFile(path, m), "");
     EXPECT_EQ(testing::slurp(path), writeFsmText(m));
     auto r = readFsmFile(path);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.machine, m);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.document, m);
 
     r = readFsmFile(dir.file("missing.FSM"));
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.message, "File " + dir.file("missing.FSM") + " has incorrect format.");
     EXPECT_EQ(readFsmFile("").message, "");
 

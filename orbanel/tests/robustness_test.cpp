@@ -77,11 +77,11 @@ void exercise(const Machine& m) {
 TEST(Robustness, EveryTruncationReadsOrGivesTheFormatMessage) {
     for (std::size_t n = 0; n <= kBase.size(); ++n) {
         const auto r = readFsmText(kBase.substr(0, n), "t.FSM");
-        if (r.ok) {
-            exercise(r.machine);
+        if (r.ok()) {
+            exercise(r.document);
         } else {
             EXPECT_EQ(r.message, "File t.FSM has incorrect format.") << n;
-            EXPECT_TRUE(r.machine.empty());
+            EXPECT_TRUE(r.document.empty());
         }
     }
 }
@@ -108,9 +108,9 @@ TEST(Robustness, EveryLineReplacedByHostileText) {
             changed[i] = h;
             const std::string text = corvessa::joinCrlf(changed);
             const auto r = readFsmText(text, "h.FSM");
-            if (r.ok) {
+            if (r.ok()) {
                 SCOPED_TRACE("line " + std::to_string(i) + " = " + h);
-                exercise(r.machine);
+                exercise(r.document);
             } else {
                 EXPECT_EQ(r.message, "File h.FSM has incorrect format.");
             }
@@ -123,11 +123,11 @@ TEST(Robustness, ASignAfterAPlusIsNoNumber) {
     const auto lines = corvessa::splitLines(kBase);
     auto changed = lines;
     changed[4] = "+-5";  // A's name symbol flag
-    EXPECT_FALSE(readFsmText(corvessa::joinCrlf(changed), "m").ok);
+    EXPECT_FALSE(readFsmText(corvessa::joinCrlf(changed), "m").ok());
     changed[4] = "+5";
     const auto r = readFsmText(corvessa::joinCrlf(changed), "m");
-    ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.machine.states[0].nameSymbol);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r.document.states[0].nameSymbol);
 }
 
 TEST(Robustness, ExtremePositionsDrawAndEditWithoutOverflow) {

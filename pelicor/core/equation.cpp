@@ -1,6 +1,7 @@
 #include "pelicor/core/equation.h"
 
 #include "common/model/line_file.h"
+#include "common/model/text_reader.h"
 
 #include <algorithm>
 #include <vector>
@@ -489,7 +490,7 @@ EquationReadResult parseEquationFile(const std::string& path, const std::string&
     EquationReadResult r;
     const std::vector<std::string> lines = corvessa::splitLines(bytes);
     if (lines.size() < 2 || lines[0] != kEquationHeader) {
-        r.message = "File " + path + " has incorrect format.";
+        r.message = corvessa::incorrectFormatMessage(path);
         return r;
     }
     r.document.text = lines[1];
@@ -499,7 +500,7 @@ EquationReadResult parseEquationFile(const std::string& path, const std::string&
 }
 
 EquationReadResult readEquationFile(const std::string& path) {
-    const corvessa::ReadResult file = corvessa::readFileBytes(path);
+    const corvessa::FileBytes file = corvessa::readFileBytes(path);
     if (!file.ok) {
         EquationReadResult r;
         r.message = "File " + path + " Could not be assigned.";

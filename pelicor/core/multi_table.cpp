@@ -1,6 +1,7 @@
 #include "pelicor/core/multi_table.h"
 
 #include "common/model/line_file.h"
+#include "common/model/text_reader.h"
 #include "pelicor/core/pla_file.h"
 #include "pelicor/core/truth_table.h"
 
@@ -118,11 +119,11 @@ MultiReadResult importTruthFile(MultiTruthTable& table, const std::string& path,
     const auto lines = corvessa::splitLines(bytes);
     MultiReadResult result;
     std::optional<long long> n;
-    if (lines.size() >= 3 && lines[0] == kTruthHeader) n = parseDecimal(lines[1]);
+    if (lines.size() >= 3 && lines[0] == kTruthHeader) n = corvessa::parseDecimal(lines[1]);
     if (!n || *n < 2 || *n > kMaxMultiInputs || lines[2].size() < (std::size_t{1} << *n)) {
         table.inputCount = 4;
         table.outputCount = 1;
-        result.message = "File " + path + " has incorrect format.";
+        result.message = corvessa::incorrectFormatMessage(path);
     } else {
         table.inputCount = static_cast<int>(*n);
         table.outputCount = 1;

@@ -10,31 +10,13 @@ bool isBlank(char c) {
 }
 }  // namespace
 
-std::optional<long long> parseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::size_t digitsStart = i;
-    long long value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (value > (std::numeric_limits<long long>::max() - 9) / 10) return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (i == digitsStart) return std::nullopt;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    if (i != text.size()) return std::nullopt;
-    return negative ? -value : value;
-}
-
 PlaKeyword plaKeyword(const std::vector<std::string>& lines, std::string_view key) {
     PlaKeyword k;
     for (const auto& line : lines) {
         if (line.size() < key.size() + 2 || line[0] != '.') continue;
         if (std::string_view(line).substr(1, key.size()) != key || !isBlank(line[key.size() + 1])) continue;
         k.found = true;
-        k.value = parseDecimal(std::string_view(line).substr(key.size() + 1));
+        k.value = corvessa::parseDecimal(std::string_view(line).substr(key.size() + 1));
         return k;
     }
     return k;

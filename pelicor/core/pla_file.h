@@ -3,6 +3,8 @@
 // line rules every PLA reader shares. Lines the subset does not use are passed over, so files from
 // other tools (".ilb", ".ob", ".type fd", comments, blank lines) read as their subset.
 
+#include "common/model/text_reader.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +12,6 @@
 #include <vector>
 
 namespace pelicor {
-
-// A decimal integer with optional sign and blanks around it; nullopt when the text is not one.
-std::optional<long long> parseDecimal(std::string_view text);
 
 // The value of the first keyword line ".<key> n" (key "i", "o" or "p"; the key is followed by a blank
 // or a tab); nullopt when there is no such line or its number does not read.

@@ -1,6 +1,7 @@
 #include "pelicor/core/truth_table.h"
 
 #include "common/model/line_file.h"
+#include "common/model/text_reader.h"
 #include "pelicor/core/pla_file.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ private:
 };
 
 std::string incorrectFormat(const std::string& path) {
-    return "File " + path + " has incorrect format.";
+    return corvessa::incorrectFormatMessage(path);
 }
 
 // The first blank-separated token of a line as the number a Pascal-style integer read would take.
@@ -110,7 +111,7 @@ std::optional<long long> firstNumber(const std::string& line) {
     while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
     std::size_t e = b;
     while (e < line.size() && line[e] != ' ' && line[e] != '\t') ++e;
-    return parseDecimal(std::string_view(line).substr(b, e - b));
+    return corvessa::parseDecimal(std::string_view(line).substr(b, e - b));
 }
 
 bool readTruthBody(TTruthTable& table, const std::string& bytes) {

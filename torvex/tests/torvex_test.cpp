@@ -380,7 +380,7 @@ TEST(Program, WritesAResultFileAndVerifiesIt) {
     std::string out = dir.file("t.OUT");
     std::ostringstream o, e;
     ASSERT_EQ(runTorvex({in, out}, o, e), 0) << e.str();
-    corvessa::ReadResult text = corvessa::readFileBytes(out);
+    corvessa::FileBytes text = corvessa::readFileBytes(out);
     EXPECT_EQ(text.bytes, ".i 2\r\n.o 1\r\n.p 1\r\n0- 1\r\n.e\r\n");
     EXPECT_EQ(runTorvex({"--verify", in, out}, o, e), 0) << e.str();
     std::string wrong = dir.write("w.OUT", ".i 2\n.o 1\n.p 1\n-- 1\n.e\n");
