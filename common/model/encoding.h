@@ -2,6 +2,7 @@
 // Text encodings at the edge between files and screen: files hold Windows-1252 bytes (or Symbol
 // font codes); the UI shows Unicode. Strings in UTF-8 are std::string as well.
 
+#include <optional>
 #include <string>
 
 namespace corvessa {
@@ -10,6 +11,10 @@ namespace corvessa {
 std::string cp1252ToUtf8(const std::string& bytes);
 // UTF-8 to Windows-1252; a character with no byte becomes '?'. Malformed UTF-8 is taken byte by byte.
 std::string utf8ToCp1252(const std::string& utf8);
+// UTF-8 to Windows-1252 when every character has a byte; nothing otherwise.
+std::optional<std::string> utf8ToCp1252Exact(const std::string& utf8);
+// The first character of utf8 that has no Windows-1252 byte, as UTF-8 ("" when there is none).
+std::string firstCharacterOutsideCp1252(const std::string& utf8);
 // The Unicode character of one Windows-1252 byte, and back (0 when there is none).
 char32_t cp1252ToUnicode(unsigned char byte);
 unsigned char unicodeToCp1252(char32_t c);

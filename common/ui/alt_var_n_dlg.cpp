@@ -3,6 +3,8 @@
 #include "common/model/name_rules.h"
 #include "common/ui/name_box.h"
 
+#include "common/ui/messages.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +53,9 @@ void TAltVarNDlg::setNames(char output, const std::array<char, 4>& inputs) {
     recolour();
 }
 
-char TAltVarNDlg::outputName() const { return output_->name(); }
+char TAltVarNDlg::outputName() const {
+    return output_->name();
+}
 
 std::array<char, 4> TAltVarNDlg::inputNames() const {
     return {inputs_[0]->name(), inputs_[1]->name(), inputs_[2]->name(), inputs_[3]->name()};
@@ -72,7 +76,7 @@ void TAltVarNDlg::showEvent(QShowEvent* event) {
 
 void TAltVarNDlg::accept() {
     const std::vector<std::string> messages = altVarNConflicts(inputNames(), outputName());
-    for (const std::string& m : messages) sink_(this, QString::fromStdString(m));
+    for (const std::string& m : messages) showError(this, m);
     if (!messages.empty()) return;
     cancelled_ = false;
     QDialog::accept();

@@ -2,8 +2,6 @@
 // TAltVarNDlg: "Change Variable Names", the one-letter names of the four inputs and the output
 // used by the equation, circuit and multiplexer windows.
 
-#include "common/ui/message_sink.h"
-
 #include <QDialog>
 
 #include <array>
@@ -22,9 +20,6 @@ public:
     std::array<char, 4> inputNames() const;
     bool cancelled() const { return cancelled_; }
 
-    // Where the messages of a refused OK go (an error box unless replaced).
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-
     void accept() override;
     void reject() override;
 
@@ -36,7 +31,6 @@ private:
 
     NameBox* output_;
     std::array<NameBox*, 4> inputs_{};
-    MessageSink sink_ = showErrorBox;
     bool cancelled_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "common/model/name_rules.h"
 #include "common/ui/name_box.h"
 
+#include "common/ui/messages.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,7 +85,9 @@ void TAltVarQDlg::setNames(const Names& names) {
     recolour();
 }
 
-TAltVarQDlg::Names TAltVarQDlg::names() const { return slots_; }
+TAltVarQDlg::Names TAltVarQDlg::names() const {
+    return slots_;
+}
 
 void TAltVarQDlg::recolour() {
     std::vector<NameBox*> boxes{output_};
@@ -103,7 +107,7 @@ void TAltVarQDlg::accept() {
     std::array<char, 8> inputs{};
     for (std::size_t k = 0; k < 8; ++k) inputs[k] = inputs_[k]->name();
     const std::vector<std::string> messages = altVarQConflicts(inputs, output_->name());
-    for (const std::string& m : messages) sink_(this, QString::fromStdString(m));
+    for (const std::string& m : messages) showError(this, m);
     if (!messages.empty()) return;
     cancelled_ = false;
     QDialog::accept();

@@ -2,8 +2,6 @@
 // TAltVarQDlg: "Alter Variable Names", the names of the truth-table window's inputs 1..8 and its
 // output; the boxes of inputs 9..16 are shown disabled, as the table is limited to eight inputs.
 
-#include "common/ui/message_sink.h"
-
 #include <QDialog>
 
 #include <array>
@@ -27,8 +25,6 @@ public:
     Names names() const;
     bool cancelled() const { return cancelled_; }
 
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-
     void accept() override;
     void reject() override;
 
@@ -42,7 +38,6 @@ private:
     NameBox* output_;
     std::array<NameBox*, 8> inputs_{};
     std::array<QLineEdit*, 8> disabled_{};
-    MessageSink sink_ = showErrorBox;
     bool cancelled_ = false;
 };
 

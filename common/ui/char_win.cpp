@@ -27,7 +27,9 @@ QString displayOf(const std::string& bytes, bool symbol) {
     return QString::fromStdU32String(bytesToDisplay(bytes, symbol));
 }
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
 
 }  // namespace
 
@@ -157,7 +159,9 @@ TCharWin::TCharWin(Form form, QWidget* parent) : QDialog(parent), form_(form) {
     }
 }
 
-QWidget* TCharWin::table() const { return table_; }
+QWidget* TCharWin::table() const {
+    return table_;
+}
 
 void TCharWin::setText(const std::string& bytes) {
     if (edit_) edit_->setText(displayOf(bytes, symbolShown_));
@@ -171,7 +175,9 @@ void TCharWin::setSizeIndex(int index) {
     if (size_) size_->setCurrentIndex(std::clamp(index, 0, kTextSizeCount - 1));
 }
 
-int TCharWin::sizeIndex() const { return size_ ? size_->currentIndex() : 0; }
+int TCharWin::sizeIndex() const {
+    return size_ ? size_->currentIndex() : 0;
+}
 
 void TCharWin::setMaxLength(int length) {
     if (edit_) edit_->setMaxLength(length);
@@ -182,7 +188,9 @@ void TCharWin::setSymbolFont(bool on) {
     symbolToggled(on);  // also when the box already held that state
 }
 
-bool TCharWin::symbolFont() const { return symbol_->isChecked(); }
+bool TCharWin::symbolFont() const {
+    return symbol_->isChecked();
+}
 
 void TCharWin::symbolToggled(bool on) {
     table_->setSymbol(on);

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QTextLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 namespace corvessa {
 
@@ -31,7 +31,9 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
     return b;
 }
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ protected:
             QTextLayout layout(paragraph, font());
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                const bool beside = !exclusion_.isNull() && y < exclusion_.bottom() + 1 && y + fm.height() > exclusion_.top();
+                const bool beside =
+                    !exclusion_.isNull() && y < exclusion_.bottom() + 1 && y + fm.height() > exclusion_.top();
                 line.setLineWidth(beside ? std::max(20, exclusion_.left() - 2) : full);
                 line.setPosition(QPointF(0, y));
                 y += line.height();
@@ -183,12 +186,16 @@ void THelpWin::setText(const QString& text) {
     text_->setText(shown);
 }
 
-QString THelpWin::text() const { return text_->text(); }
+QString THelpWin::text() const {
+    return text_->text();
+}
 
 void THelpWin::setPicture(const QPixmap& picture, const QRect& place) {
     picture_->setGeometry(place.isNull() ? toQRect(kHintPictureSquare) : place);
-    if (picture.isNull()) picture_->clear();
-    else picture_->setPixmap(picture);
+    if (picture.isNull())
+        picture_->clear();
+    else
+        picture_->setPixmap(picture);
     picture_->raise();
     avoidPicture();
 }
@@ -198,8 +205,12 @@ void THelpWin::avoidPicture() {
     text_->setExclusion(shown ? picture_->geometry().translated(-text_->pos()) : QRect());
 }
 
-void THelpWin::setNextEnabled(bool on) { next_->setEnabled(on); }
-void THelpWin::setPreviousEnabled(bool on) { previous_->setEnabled(on); }
+void THelpWin::setNextEnabled(bool on) {
+    next_->setEnabled(on);
+}
+void THelpWin::setPreviousEnabled(bool on) {
+    previous_->setEnabled(on);
+}
 
 void THelpWin::clickNext() {
     if (!next_->isEnabled()) return;
@@ -253,8 +264,8 @@ void THelpWin::trackScreen() {
 }
 
 void THelpWin::placeAfterScreenResize(const QRect& a) {
-    const Point p = hintWindowOrigin({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
-                                     width(), height(), true);
+    const Point p = hintWindowOrigin({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()}, width(),
+                                     height(), true);
     move(p.x, p.y);
 }
 

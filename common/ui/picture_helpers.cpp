@@ -23,8 +23,8 @@ void printPicture(QPrinter& printer, const QImage& picture, const QString& title
     font.setPixelSize(12 * printer.resolution() / 72);
     painter.setFont(font);
     const int textHeight = painter.fontMetrics().height();
-    const PrintLayout layout =
-        printLayout(page.width(), page.height(), printer.resolution(), picture.width(), picture.height(), textHeight);
+    const PrintLayout layout = printLayout(page.width(), page.height(), printer.resolution(), picture.width(),
+                                           picture.height(), textHeight);
     painter.drawText(layout.title.x, layout.title.y + painter.fontMetrics().ascent(), title);
     const Rect& r = layout.picture;
     painter.drawImage(QRect(r.left, r.top, r.width(), r.height()), picture);
@@ -40,10 +40,10 @@ bool PrintBmp(QWidget* parent, const QImage& picture, const QString& title) {
 }
 
 QImage toSixteenColours(const QImage& picture) {
-    static const Color palette[16] = {colors::Black, colors::Maroon, colors::Green, colors::Olive,
-                                      colors::Navy,  colors::Purple, colors::Teal,  colors::Silver,
-                                      colors::Gray,  colors::Red,    colors::Lime,  colors::Yellow,
-                                      colors::Blue,  colors::Fuchsia, colors::Aqua, colors::White};
+    static const Color palette[16] = {colors::Black, colors::Maroon,  colors::Green, colors::Olive,
+                                      colors::Navy,  colors::Purple,  colors::Teal,  colors::Silver,
+                                      colors::Gray,  colors::Red,     colors::Lime,  colors::Yellow,
+                                      colors::Blue,  colors::Fuchsia, colors::Aqua,  colors::White};
     QList<QRgb> table;
     for (const Color& c : palette) table.append(qRgb(c.r, c.g, c.b));
     return picture.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
@@ -68,7 +68,9 @@ QMimeData* imageMime(const QImage& picture) {
 }
 }  // namespace
 
-void StoreBMPClip(const QImage& picture) { QApplication::clipboard()->setMimeData(imageMime(picture)); }
+void StoreBMPClip(const QImage& picture) {
+    QApplication::clipboard()->setMimeData(imageMime(picture));
+}
 
 void storeSvgClip(const QByteArray& svg, const QImage& fallback) {
     QMimeData* mime = imageMime(fallback);

@@ -21,7 +21,8 @@ PlaceholderWindow::PlaceholderWindow(const QString& caption, std::vector<Setting
 
 void PlaceholderWindow::closeEvent(QCloseEvent* event) {
     IniFile ini(settingsFilePath().toStdString());
-    for (std::size_t i = 0; i < keys_.size(); ++i) ini.writeString(keys_[i].section, keys_[i].key, values_[i]);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        ini.writeString(keys_[i].section, keys_[i].key, values_[i]);
     ini.save();
     event->accept();
 }

@@ -12,14 +12,20 @@
 
 namespace corvessa {
 
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QFont toQFont(const Font& f) {
     QString family = QString::fromStdString(f.family);
-    if (family == "Times New Roman" || family == "TimesNewRoman") family = "Liberation Serif";
-    else if (family == "Arial") family = "Liberation Sans";
-    else if (family == "Courier New") family = "Liberation Mono";
-    else if (family == "Symbol") family = "Liberation Serif";  // Symbol codes are shown through Unicode
+    if (family == "Times New Roman" || family == "TimesNewRoman")
+        family = "Liberation Serif";
+    else if (family == "Arial")
+        family = "Liberation Sans";
+    else if (family == "Courier New")
+        family = "Liberation Mono";
+    else if (family == "Symbol")
+        family = "Liberation Serif";  // Symbol codes are shown through Unicode
     QFont font(family);
     font.setPixelSize(pixelsForPoints(f.pointSize));
     font.setBold(f.bold);
@@ -49,10 +55,18 @@ void QPainterCanvas::setPen(const Pen& p) {
     qp.setCapStyle(Qt::FlatCap);
     qp.setJoinStyle(Qt::MiterJoin);
     switch (p.style) {
-        case PenStyle::Dash: qp.setStyle(Qt::DashLine); break;
-        case PenStyle::Dot: qp.setStyle(Qt::DotLine); break;
-        case PenStyle::DashDot: qp.setStyle(Qt::DashDotLine); break;
-        default: qp.setStyle(Qt::SolidLine); break;
+        case PenStyle::Dash:
+            qp.setStyle(Qt::DashLine);
+            break;
+        case PenStyle::Dot:
+            qp.setStyle(Qt::DotLine);
+            break;
+        case PenStyle::DashDot:
+            qp.setStyle(Qt::DashDotLine);
+            break;
+        default:
+            qp.setStyle(Qt::SolidLine);
+            break;
     }
     painter_.setPen(qp);
 }
@@ -67,7 +81,9 @@ void QPainterCanvas::setFont(const Font& f) {
     painter_.setFont(toQFont(f));
 }
 
-void QPainterCanvas::line(Point from, Point to) { painter_.drawLine(from.x, from.y, to.x, to.y); }
+void QPainterCanvas::line(Point from, Point to) {
+    painter_.drawLine(from.x, from.y, to.x, to.y);
+}
 
 void QPainterCanvas::polyline(const std::vector<Point>& points) {
     QPolygon poly;
@@ -107,7 +123,9 @@ void QPainterCanvas::arc(const Rect& bounds, Point start, Point end) {
                      static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
-QString QPainterCanvas::toDisplay(const std::string& bytes) const { return displayText(bytes, font_.symbol); }
+QString QPainterCanvas::toDisplay(const std::string& bytes) const {
+    return displayText(bytes, font_.symbol);
+}
 
 void QPainterCanvas::text(Point p, const std::string& bytes) {
     const QPen saved = painter_.pen();
@@ -121,11 +139,17 @@ int QPainterCanvas::textWidth(const std::string& bytes) const {
     return QFontMetrics(painter_.font()).horizontalAdvance(toDisplay(bytes));
 }
 
-int QPainterCanvas::textHeight(const std::string&) const { return QFontMetrics(painter_.font()).height(); }
+int QPainterCanvas::textHeight(const std::string&) const {
+    return QFontMetrics(painter_.font()).height();
+}
 
-void QPainterCanvas::setClip(const Rect& r) { painter_.setClipRect(r.left, r.top, r.width(), r.height()); }
+void QPainterCanvas::setClip(const Rect& r) {
+    painter_.setClipRect(r.left, r.top, r.width(), r.height());
+}
 
-void QPainterCanvas::clearClip() { painter_.setClipping(false); }
+void QPainterCanvas::clearClip() {
+    painter_.setClipping(false);
+}
 
 ImageCanvas::ImageCanvas(int width, int height, Color background)
     : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {

@@ -71,6 +71,12 @@ private:
     std::unique_ptr<QPainterCanvas> canvas_;
 };
 
+// A canvas for measuring text and laying out outside a paint event (a one-pixel picture is drawn on).
+class MeasuringCanvas : public ImageCanvas {
+public:
+    MeasuringCanvas() : ImageCanvas(1, 1) {}
+};
+
 // Draws through draw() into an SVG document of the given size and returns its bytes.
 QByteArray renderSvg(int width, int height, const std::function<void(Canvas&)>& draw,
                      const QString& title = {});

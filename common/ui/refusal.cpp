@@ -1,5 +1,7 @@
 #include "common/ui/refusal.h"
 
+#include "common/ui/beep.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -8,16 +10,6 @@
 namespace corvessa {
 
 namespace {
-
-std::function<void()>& beepHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void beep() {
-    if (beepHook()) beepHook()();
-    else QApplication::beep();
-}
 
 void setTextColor(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
@@ -53,7 +45,5 @@ void showStatusText(QLabel* label, const QString& text) {
     setTextColor(label, normalTextColor(label));
     label->setText(text);
 }
-
-void setRefusalBeep(std::function<void()> beepFn) { beepHook() = std::move(beepFn); }
 
 }  // namespace corvessa

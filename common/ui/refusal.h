@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 class QStatusBar;
 
@@ -19,8 +17,5 @@ void showRefusal(QLabel* label, const QString& text);
 // An ordinary status text in the window's normal text colour (undoes the red of a refusal).
 void showStatusText(QStatusBar* bar, const QString& text);
 void showStatusText(QLabel* label, const QString& text);
-
-// The warning beep; tests replace it to count beeps (an empty function restores the system beep).
-void setRefusalBeep(std::function<void()> beep);
 
 }  // namespace corvessa

@@ -1,6 +1,6 @@
 #include "common/ui/startup.h"
 
-#include "common/model/encoding.h"
+#include "common/ui/messages.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -70,7 +69,8 @@ void askToRaise(const QString& publishedName) {
 
 // The splash: the program's title lines on top of everything while the main window is built.
 QWidget* showSplash(const ProgramInfo& info) {
-    auto* splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    auto* splash =
+        new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setFixedSize(360, 140);
     splash->setStyleSheet("background:#000080; color:white;");
@@ -132,7 +132,8 @@ void scheduleSnapshot(QWidget* w) {
     });
 }
 
-bool startDetachedQuiet(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+bool startDetachedQuiet(const QString& program, const QStringList& arguments,
+                        const QString& workingDirectory) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -143,7 +144,9 @@ bool startDetachedQuiet(const QString& program, const QStringList& arguments, co
     return process.startDetached();
 }
 
-QString programDirectory() { return QCoreApplication::applicationDirPath(); }
+QString programDirectory() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString localSocketName(const QString& publishedName) {
     return QString("corvessa-%1-%2").arg(sessionPart(), publishedName);
@@ -158,7 +161,8 @@ QString settingsFilePath() {
     const QString dir = programDirectory();
     const QFileInfo info(dir);
     if (info.isDir() && info.isWritable()) return QDir(dir).filePath("Quillon.ini");
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Corvessa";
+    const QString config =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Corvessa";
     QDir().mkpath(config);
     return QDir(config).filePath("Quillon.ini");
 }
@@ -166,13 +170,12 @@ QString settingsFilePath() {
 void openHelpContents(QWidget* parent, const QString& helpFile) {
     const QString path = QDir(programDirectory()).filePath(helpFile);
     if (!QFileInfo::exists(path)) {
-        QMessageBox::warning(parent, QApplication::applicationName(),
-                             QString("The help file \"%1\" was not found in %2.").arg(helpFile, programDirectory()));
+        showWarning(parent,
+                    QString("The help file \"%1\" was not found in %2.").arg(helpFile, programDirectory()));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        QMessageBox::warning(parent, QApplication::applicationName(),
-                             QString("No help viewer could open \"%1\".").arg(path));
+        showWarning(parent, QString("No help viewer could open \"%1\".").arg(path));
 }
 
 std::optional<AnimationFailure> startAnimationPlayer(const QString& videoFile) {
@@ -192,8 +195,7 @@ std::optional<AnimationFailure> startAnimationPlayer(const QString& videoFile) {
 
 void playAnimation(QWidget* parent, const QString& videoFile) {
     if (const auto failure = startAnimationPlayer(videoFile))
-        QMessageBox::critical(parent, QApplication::applicationName(),
-                              QString::fromStdString(cp1252ToUtf8(animationPlayerMessage(*failure))));
+        showError(parent, animationPlayerMessage(*failure));
 }
 
 int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
@@ -210,7 +212,8 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     if (!serverAnswers(kLauncherTitle)) {
         const QString launcher = findExecutable(kLauncherExecutable);
         if (launcher.isEmpty() || !startDetachedQuiet(launcher, {}, programDirectory()))
-            qWarning("%s: the launcher \"%s\" could not be started", info.executable.c_str(), kLauncherExecutable);
+            qWarning("%s: the launcher \"%s\" could not be started", info.executable.c_str(),
+                     kLauncherExecutable);
         return 0;
     }
 

@@ -33,7 +33,7 @@ public:
     explicit SingleInstance(QObject* parent);
     bool publish(const QString& name);
     void setWindow(QWidget* w) { window_ = w; }  // the window a later start brings to the front
-    bool failed() const { return failed_; }       // the name could not be published at all
+    bool failed() const { return failed_; }      // the name could not be published at all
 
 private:
     QLocalServer* server_;
@@ -59,7 +59,8 @@ QString settingsFilePath();
 
 // Starts a program detached from this one, its output thrown away, so that it neither dies with
 // our terminal or pipes nor keeps them open. False when it could not be started.
-bool startDetachedQuiet(const QString& program, const QStringList& arguments, const QString& workingDirectory = {});
+bool startDetachedQuiet(const QString& program, const QStringList& arguments,
+                        const QString& workingDirectory = {});
 
 // Opens the contents of a help file from the program's folder; a missing file gets a message box.
 void openHelpContents(QWidget* parent, const QString& helpFile);

@@ -61,8 +61,12 @@ TVarNumDlg::TVarNumDlg(QWidget* parent) : QDialog(parent) {
     setCount(4);
 }
 
-void TVarNumDlg::setCount(int count) { spin_->setValue(std::clamp(count, kMinInputCount, kMaxInputCount)); }
+void TVarNumDlg::setCount(int count) {
+    spin_->setValue(std::clamp(count, kMinInputCount, kMaxInputCount));
+}
 
-int TVarNumDlg::count() const { return spin_->value(); }
+int TVarNumDlg::count() const {
+    return spin_->value();
+}
 
 }  // namespace corvessa

@@ -4,11 +4,14 @@
 // frames, and the file dialogs' filter and default extension. The windows only apply them.
 
 #include "common/model/canvas.h"
+#include "common/model/window_layout.h"
 
 #include <string>
 #include <vector>
 
 namespace orbanel {
+
+using corvessa::WindowRect;
 
 class FsmDocument;
 
@@ -43,11 +46,6 @@ const char* saveQuestion(const FsmDocument& doc, bool leaving);
 // the next machine.
 void freeMachineKeepingString(FsmDocument& doc);
 
-// A child window's place inside the MDI client area.
-struct WindowRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const WindowRect&, const WindowRect&) = default;
-};
 // "Tile &Default" (and the places the windows take when created): the table at (0, 0), 290
 // wide; the diagram at (290, 0), client width - 295 wide; both client height - 33 high.
 struct DefaultTiling {
@@ -55,10 +53,6 @@ struct DefaultTiling {
     WindowRect diagram;
 };
 DefaultTiling defaultTiling(int clientWidth, int clientHeight);
-// "Tile &Horizontally" (one window above the other, each as wide as the client area) and
-// "Tile &Vertically" (side by side, each as high as the client area), for count windows.
-std::vector<WindowRect> tiling(int count, int clientWidth, int clientHeight, bool horizontally);
-
 // The run dialog's place when it is first shown: its top 22 pixels below the main window's top,
 // its right edge on the main window's right edge.
 corvessa::Point runDialogOrigin(const corvessa::Rect& mainFrame, int dialogWidth);
@@ -68,10 +62,5 @@ void drawRunDialogFrame(corvessa::Canvas& canvas, int width, int height);
 
 // A character from the single-character picker is inserted when its code is above 32.
 bool insertsPickedChar(int code);
-
-// "Name (*.X)|*.X|All Files (*.*)|*.*" as the toolkit's "Name (*.X);;All Files (*.*)".
-std::string dialogNameFilters(const std::string& filter);
-// A chosen name without an extension gets the default one, unless such a file exists.
-std::string withDefaultExtension(const std::string& path, const std::string& ext, bool exists);
 
 }  // namespace orbanel

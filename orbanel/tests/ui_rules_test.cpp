@@ -94,17 +94,6 @@ TEST(UiRulesTest, WindowPlaces) {
     EXPECT_EQ(t.table, (WindowRect{0, 0, 290, 567}));
     EXPECT_EQ(t.diagram, (WindowRect{290, 0, 705, 567}));
 
-    // Uneven sizes leave no gap: the last window takes the remainder.
-    const std::vector<WindowRect> h = tiling(2, 1000, 601, true);
-    ASSERT_EQ(h.size(), 2u);
-    EXPECT_EQ(h[0], (WindowRect{0, 0, 1000, 300}));
-    EXPECT_EQ(h[1], (WindowRect{0, 300, 1000, 301}));
-    const std::vector<WindowRect> v = tiling(3, 1000, 600, false);
-    ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0], (WindowRect{0, 0, 333, 600}));
-    EXPECT_EQ(v[2], (WindowRect{666, 0, 334, 600}));
-    EXPECT_TRUE(tiling(0, 1000, 600, true).empty());
-
     EXPECT_EQ(runDialogOrigin({1, 1, 1281, 801}, 502), (corvessa::Point{779, 23}));
 }
 
@@ -125,22 +114,9 @@ TEST(UiRulesTest, RunDialogFrameHasPurpleLabels) {
     EXPECT_LT(output->points[0].y, frames[1].rect.bottom);
 }
 
-TEST(UiRulesTest, PickedCharacterAndFileNames) {
+TEST(UiRulesTest, PickedCharacter) {
     EXPECT_FALSE(insertsPickedChar(0));
     EXPECT_FALSE(insertsPickedChar(32));
     EXPECT_TRUE(insertsPickedChar(33));
-
-    EXPECT_EQ(dialogNameFilters("State Machine Files (*.FSM)|*.FSM|All Files (*.*)|*.*"),
-              "State Machine Files (*.FSM);;All Files (*.*)");
-    EXPECT_EQ(dialogNameFilters("FSM String (*.FSS)|*.FSS"), "FSM String (*.FSS)");
-
-    struct Case {
-        const char* path;
-        bool exists;
-        const char* expected;
-    };
-    for (const Case& c :
-         {Case{"/d/m", false, "/d/m.FSM"}, Case{"/d/m.fsm", false, "/d/m.fsm"}, Case{"/d/m", true, "/d/m"},
-          Case{"/d.x/m", false, "/d.x/m.FSM"}, Case{"/d/m.", false, "/d/m.FSM"}, Case{"", false, ""}})
-        EXPECT_EQ(withDefaultExtension(c.path, "FSM", c.exists), c.expected) << c.path;
 }
+

@@ -1,5 +1,6 @@
 #include "orbanel/ui/diag_win.h"
 
+#include "common/ui/beep.h"
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/ui/link_input_dlg.h"
 #include "orbanel/ui/pictures.h"
@@ -97,10 +98,8 @@ TDiagWin::TDiagWin(FsmDocument& doc, TStateInputDlg* stateDlg, TLinkInputDlg* li
 }
 
 void TDiagWin::measureUnit() {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter p(&probe);
-    corvessa::QPainterCanvas canvas(p);
-    editor_.view().unit = measureGridUnit(canvas, editor_.view().fontSize);
+    corvessa::MeasuringCanvas probe;
+    editor_.view().unit = measureGridUnit(probe.canvas(), editor_.view().fontSize);
 }
 
 void TDiagWin::setFontSize(int size) {
@@ -138,7 +137,7 @@ void TDiagWin::syncButtons() {
 
 void TDiagWin::handle(EditOutcome outcome) {
     for (;;) {
-        if (outcome.beep) QApplication::beep();
+        if (outcome.beep) corvessa::beep();
         if (outcome.runStopped) emit runStopped();
         if (outcome.machineChanged) emit machineChanged();
         if (outcome.repaint || outcome.machineChanged) update();

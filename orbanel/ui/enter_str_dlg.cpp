@@ -1,10 +1,10 @@
 #include "orbanel/ui/enter_str_dlg.h"
 
 #include "common/model/encoding.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/messages.h"
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/ui/char_pick.h"
-#include "orbanel/ui/file_dialogs.h"
-#include "orbanel/ui/messages.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -23,10 +23,8 @@ class StringGrid : public QWidget {
 public:
     StringGrid(FsmString* string, TEnterStrDlg* dlg) : string_(string), dlg_(dlg) {
         setFocusPolicy(Qt::StrongFocus);
-        QImage probe(1, 1, QImage::Format_RGB32);
-        QPainter p(&probe);
-        corvessa::QPainterCanvas canvas(p);
-        metrics_ = measureStringGrid(canvas);
+        corvessa::MeasuringCanvas probe;
+        metrics_ = measureStringGrid(probe.canvas());
         // The frame runs to 50w + 6 across; the row numbers stand at 51w.
         setFixedSize(56 * metrics_.w + 10, 20 * metrics_.h + 10);
         blink_ = new QTimer(this);
@@ -186,19 +184,20 @@ void TEnterStrDlg::contextMenuEvent(QContextMenuEvent* event) {
 void TEnterStrDlg::storeString() {
     if (!string_->canStore()) return;
     const QString initial = QString::fromStdString(string_->fileName());
-    const QString path = chooseSaveFile(this, kFssFilter, "FSS", initial);
+    const QString path = corvessa::chooseSaveFile(this, kFssFilter, "FSS", initial);
     if (path.isEmpty()) return;
     const std::string error = string_->saveFss(path.toStdString());
     refresh();
-    if (!error.empty()) showError(this, QString::fromStdString(error));
+    if (!error.empty()) corvessa::showError(this, error);
 }
 
 void TEnterStrDlg::recallString() {
-    const QString path = chooseOpenFile(this, kFssFilter, "FSS", QString::fromStdString(string_->fileName()));
+    const QString path =
+        corvessa::chooseOpenFile(this, kFssFilter, "FSS", QString::fromStdString(string_->fileName()));
     if (path.isEmpty()) return;
     const std::string error = string_->loadFss(path.toStdString());
     refresh();
-    if (!error.empty()) showError(this, QString::fromStdString(error));
+    if (!error.empty()) corvessa::showError(this, error);
 }
 
 void TEnterStrDlg::pickChar() {

@@ -1,6 +1,6 @@
 #include "orbanel/ui/link_input_dlg.h"
 
-#include "orbanel/ui/messages.h"
+#include "common/ui/messages.h"
 #include "orbanel/ui/text_field.h"
 
 #include <QDialogButtonBox>
@@ -46,7 +46,7 @@ LinkValues TLinkInputDlg::values() const {
 void TLinkInputDlg::accept() {
     const std::string refusal = validateLinkValues(values());
     if (!refusal.empty()) {
-        showError(this, QString::fromStdString(refusal));
+        corvessa::showError(this, refusal);
         return;
     }
     QDialog::accept();

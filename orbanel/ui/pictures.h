@@ -1,6 +1,6 @@
 #pragma once
 // The designer's pictures, drawn at run time: the hint topics' pictures (HELPBMP, INFOBMP, ...),
-// the background tile WATER, the machine-type pictures and the tool buttons' pictures and cursors.
+// the machine-type pictures and the tool buttons' pictures and cursors.
 
 #include <QCursor>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #include "orbanel/ui/run_dialog.h"
 
+#include "common/ui/messages.h"
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/model/fsm_document.h"
 #include "orbanel/model/ui_rules.h"
-#include "orbanel/ui/messages.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,10 +16,8 @@ TRunDialog::TRunDialog(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowC
     setModal(false);
     QFont f = corvessa::toQFont({"Courier New", 10, true, false, false, {}});
     setFont(f);
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter p(&probe);
-    corvessa::QPainterCanvas canvas(p);
-    w_ = measureRunUnit(canvas);
+    corvessa::MeasuringCanvas probe;
+    w_ = measureRunUnit(probe.canvas());
 }
 
 void TRunDialog::placeBeside(QWidget* mainWindow) {
@@ -35,11 +33,10 @@ void TRunDialog::step() {
     update();
     emit runChanged();
     if (message) {
-        const QString text = QString::fromStdString(message->text);
         if (message->kind == Message::Kind::Warning)
-            showWarning(this, text);
+            corvessa::showWarning(this, message->text);
         else
-            showError(this, text);
+            corvessa::showError(this, message->text);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "orbanel/ui/state_input_dlg.h"
 
-#include "orbanel/ui/messages.h"
+#include "common/ui/messages.h"
 #include "orbanel/ui/text_field.h"
 
 #include <QDialogButtonBox>
@@ -66,7 +66,7 @@ StateValues TStateInputDlg::values() const {
 void TStateInputDlg::accept() {
     const std::string refusal = validateStateValues(values());
     if (!refusal.empty()) {
-        showError(this, QString::fromStdString(refusal));
+        corvessa::showError(this, refusal);
         return;
     }
     QDialog::accept();

@@ -1,15 +1,17 @@
 #include "orbanel/ui/state_win.h"
 
-#include "common/model/ini_file.h"
+#include "common/ui/file_dialogs.h"
 #include "common/ui/help_win.h"
+#include "common/ui/mdi_arrange.h"
+#include "common/ui/messages.h"
 #include "common/ui/picture_helpers.h"
+#include "common/ui/settings.h"
+#include "common/ui/shared_pictures.h"
 #include "common/ui/startup.h"
 #include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
-#include "orbanel/ui/file_dialogs.h"
 #include "orbanel/ui/link_input_dlg.h"
-#include "orbanel/ui/messages.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/pictures.h"
 #include "orbanel/ui/run_dialog.h"
@@ -51,6 +53,10 @@ corvessa::HintTopicTable orbanelHintTable() {
     return table;
 }
 
+Command scaleCommand(int tag) {
+    return static_cast<Command>(static_cast<int>(Command::ScaleTiny) + std::clamp(tag, 1, 5) - 1);
+}
+
 }  // namespace
 
 TStateWin::TStateWin(QWidget* parent)
@@ -58,7 +64,7 @@ TStateWin::TStateWin(QWidget* parent)
     setWindowTitle(kAppCaption);
     setMinimumSize(450, 350);
     mdi_ = new QMdiArea;
-    mdi_->setBackground(QBrush(resourcePicture("WATER")));
+    mdi_->setBackground(QBrush(corvessa::sharedPicture("WATER")));
     setCentralWidget(mdi_);
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -106,31 +112,29 @@ TTableWin* TStateWin::tableWin() const {
 }
 
 void TStateWin::buildMenus() {
-    auto add = [this](QMenu* menu, const QString& caption, auto slot, const QKeySequence& key = {}) {
-        QAction* a = menu->addAction(caption);
-        a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
-        items_ << a;
-        return a;
+    auto add = [this](Command id, QMenu* menu, const QString& caption, std::function<void()> slot,
+                      const QKeySequence& key = {}) {
+        return commands_.add(id, menu, caption, this, slot, key);
     };
     QMenu* file = menuBar()->addMenu("&File");
-    add(file, "&New", &TStateWin::mnNewClick);
-    add(file, "&Open ...", &TStateWin::mnOpenClick);
+    add(Command::New, file, "&New", [this] { mnNewClick(); });
+    add(Command::Open, file, "&Open ...", [this] { mnOpenClick(); });
     add(
-        file, "&Save", [this] { mnSaveClick(); }, QKeySequence("Ctrl+S"));
-    add(file, "Save &As ...", [this] { mnSaveAsClick(); });
-    add(file, "&Close FSM", &TStateWin::mnCloseClick);
+        Command::Save, file, "&Save", [this] { mnSaveClick(); }, QKeySequence("Ctrl+S"));
+    add(Command::SaveAs, file, "Save &As ...", [this] { mnSaveAsClick(); });
+    add(Command::CloseFsm, file, "&Close FSM", [this] { mnCloseClick(); });
     file->addSeparator();
-    add(file, "&Print State Diagram", &TStateWin::mnPrintDiagramClick);
-    add(file, "&Print State Table", &TStateWin::mnPrintTableClick);
-    add(file, "Printer S&etup", &TStateWin::mnPrinterSetupClick);
+    add(Command::PrintDiagram, file, "&Print State Diagram", [this] { mnPrintDiagramClick(); });
+    add(Command::PrintTable, file, "&Print State Table", [this] { mnPrintTableClick(); });
+    add(Command::PrinterSetup, file, "Printer S&etup", [this] { mnPrinterSetupClick(); });
     file->addSeparator();
-    add(file, "E&xit", [this] { close(); });
+    add(Command::Exit, file, "E&xit", [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    add(edit, "&Undo", &TStateWin::mnUndoClick, QKeySequence("Ctrl+Z"));
     add(
-        edit, "&Redraw",
+        Command::Undo, edit, "&Undo", [this] { mnUndoClick(); }, QKeySequence("Ctrl+Z"));
+    add(
+        Command::Redraw, edit, "&Redraw",
         [this] {
             // A redraw wipes what a check left on the diagram.
             doc_.clearCheckDisplay();
@@ -138,60 +142,57 @@ void TStateWin::buildMenus() {
         },
         QKeySequence("Ctrl+R"));
     edit->addSeparator();
-    add(edit, "Copy FSM State &Diagram", &TStateWin::mnCopyDiagramClick);
-    add(edit, "Copy FSM State &Table", &TStateWin::mnCopyTableClick);
+    add(Command::CopyDiagram, edit, "Copy FSM State &Diagram", [this] { mnCopyDiagramClick(); });
+    add(Command::CopyTable, edit, "Copy FSM State &Table", [this] { mnCopyTableClick(); });
 
     QMenu* solve = menuBar()->addMenu("&Solve");
-    add(solve, "&Check FSM Conditions", &TStateWin::mnCheckClick);
-    add(solve, "&Enter FSM Input", &TStateWin::mnEnterInputClick);
-    add(solve, "&Run FSM", &TStateWin::mnRunItClick);
-    add(solve, "&Stop FSM ", &TStateWin::mnStopFSMClick);
+    add(Command::Check, solve, "&Check FSM Conditions", [this] { mnCheckClick(); });
+    add(Command::EnterInput, solve, "&Enter FSM Input", [this] { mnEnterInputClick(); });
+    add(Command::Run, solve, "&Run FSM", [this] { mnRunItClick(); });
+    add(Command::Stop, solve, "&Stop FSM ", [this] { mnStopFSMClick(); });
 
     QMenu* scale = menuBar()->addMenu("&Scale");
     scaleGroup_ = new QActionGroup(this);
     const char* scaleCaptions[5] = {"&Tiny", "&Small", "&Medium", "&Normal", "&Large"};
     for (int tag = 1; tag <= 5; ++tag) {
-        QAction* a = add(scale, scaleCaptions[tag - 1], [this, tag] { setScale(kScaleSizes[tag - 1]); });
+        QAction* a = add(scaleCommand(tag), scale, scaleCaptions[tag - 1],
+                         [this, tag] { setScale(kScaleSizes[tag - 1]); });
         a->setCheckable(true);
         a->setData(tag);
         scaleGroup_->addAction(a);
-        scaleItems_[tag - 1] = a;
     }
-    scaleItems_[scaleTag(fontSize_) - 1]->setChecked(true);
+    command(scaleCommand(scaleTag(fontSize_)))->setChecked(true);
 
     QMenu* window = menuBar()->addMenu("&Window");
-    add(window, "Tile &Default", &TStateWin::tileDefault)->setData(0);
-    add(window, "Tile &Horizontally", [this] { tile(true); })->setData(1);
-    add(window, "Tile &Vertically", [this] { tile(false); })->setData(2);
-    add(window, "&Cascade", [this] { mdi_->cascadeSubWindows(); })->setData(3);
-    add(window, "Arrange &Icons", [this] {
-        // Minimised windows in a row along the bottom of the client area.
-        int x = 0;
-        for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-            if (!sub->isMinimized()) continue;
-            sub->move(x, mdi_->viewport()->height() - sub->height());
-            x += sub->width();
-        }
+    add(Command::TileDefault, window, "Tile &Default", [this] { tileDefault(); })->setData(0);
+    add(Command::TileHorizontally, window, "Tile &Horizontally", [this] { tile(true); })->setData(1);
+    add(Command::TileVertically, window, "Tile &Vertically", [this] { tile(false); })->setData(2);
+    add(Command::Cascade, window, "&Cascade", [this] { corvessa::cascadeSubWindows(mdi_); })->setData(3);
+    add(Command::ArrangeIcons, window, "Arrange &Icons", [this] {
+        corvessa::arrangeIcons(mdi_);
     })->setData(4);
 
     QMenu* options = menuBar()->addMenu("&Options");
-    add(options, "&Reset Link Text Positions", [this] {
+    add(Command::ResetLinkTextPositions, options, "&Reset Link Text Positions", [this] {
         if (diagWin_ && doc_.hasStates()) diagWin_->resetLinkTextPositions();
     });
-    showHintOnStart_ = add(options, "Show &Hint Window on Start", [] {});
-    showHintOnStart_->setCheckable(true);
-    showHintOnStart_->setChecked(true);
+    QAction* onStart = add(Command::ShowHintOnStart, options, "Show &Hint Window on Start", [] {});
+    onStart->setCheckable(true);
+    onStart->setChecked(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    add(help, "&Contents", [this] { corvessa::openHelpContents(this, "ORBANEL.HLP"); });
-    showHint_ = add(help, "&Show Hint Window", [this] { setHintShown(showHint_->isChecked()); });
-    showHint_->setCheckable(true);
-    showHint_->setChecked(true);
-    add(help, "&Play Demonstration Animation ...", [this] { corvessa::playAnimation(this, "Orbanel.avi"); });
-    add(help, "&About ...", [this] {
-        showInformation(this,
-                        "State Machines\rFinite State Machines designer\r\rDraws, checks and runs "
-                        "Moore and Mealy state machines.");
+    add(Command::HelpContents, help, "&Contents",
+        [this] { corvessa::openHelpContents(this, "ORBANEL.HLP"); });
+    QAction* showHint = add(Command::ShowHint, help, "&Show Hint Window",
+                            [this] { setHintShown(command(Command::ShowHint)->isChecked()); });
+    showHint->setCheckable(true);
+    showHint->setChecked(true);
+    add(Command::PlayAnimation, help, "&Play Demonstration Animation ...",
+        [this] { corvessa::playAnimation(this, "Orbanel.avi"); });
+    add(Command::About, help, "&About ...", [this] {
+        corvessa::showInformation(this,
+                                  "State Machines\rFinite State Machines designer\r\rDraws, checks and runs "
+                                  "Moore and Mealy state machines.");
     });
 
     for (QMenu* m : {file, edit, solve}) connect(m, &QMenu::aboutToShow, this, &TStateWin::updateMenus);
@@ -230,12 +231,6 @@ void TStateWin::buildToolBar() {
         if (bar->widgetForAction(a) == up || bar->widgetForAction(a) == down) a->setVisible(false);
 }
 
-QAction* TStateWin::menuItem(const QString& caption) const {
-    for (QAction* a : items_)
-        if (a->text() == caption) return a;
-    return nullptr;
-}
-
 QToolButton* TStateWin::toolButton(const QString& hint) const {
     for (QToolButton* b : toolButtons_)
         if (b->toolTip() == hint) return b;
@@ -248,37 +243,34 @@ QString TStateWin::statusText() const {
 
 void TStateWin::updateMenus() {
     const CommandEnabling e = commandEnabling(doc_, !mdi_->subWindowList().isEmpty(), diagWin_ && tableWin_);
-    menuItem("&Save")->setEnabled(e.save);
-    menuItem("Save &As ...")->setEnabled(e.save);
-    menuItem("&Print State Diagram")->setEnabled(e.printItems);
-    menuItem("&Print State Table")->setEnabled(e.printItems);
-    menuItem("&Close FSM")->setEnabled(e.closeFsm);
-    menuItem("Copy FSM State &Diagram")->setEnabled(e.copyItems);
-    menuItem("Copy FSM State &Table")->setEnabled(e.copyItems);
-    for (const char* c : {"&Enter FSM Input", "&Check FSM Conditions", "&Run FSM"})
-        menuItem(c)->setEnabled(e.solveItems);
-    menuItem("&Stop FSM ")->setEnabled(e.stop);
+    commands_.setEnabled(Command::Save, e.save);
+    commands_.setEnabled(Command::SaveAs, e.save);
+    commands_.setEnabled(Command::PrintDiagram, e.printItems);
+    commands_.setEnabled(Command::PrintTable, e.printItems);
+    commands_.setEnabled(Command::CloseFsm, e.closeFsm);
+    commands_.setEnabled(Command::CopyDiagram, e.copyItems);
+    commands_.setEnabled(Command::CopyTable, e.copyItems);
+    for (Command c : {Command::EnterInput, Command::Check, Command::Run})
+        commands_.setEnabled(c, e.solveItems);
+    commands_.setEnabled(Command::Stop, e.stop);
 }
 
 void TStateWin::readSettings() {
-    corvessa::IniFile ini(corvessa::settingsFilePath().toStdString());
-    ini.load();
-    settings_ = OrbanelSettings::read(ini);
-    showHintOnStart_->setChecked(settings_.showHelp);
-    showHint_->setChecked(settings_.showHelp);
+    settings_ = OrbanelSettings::read(corvessa::loadSettings());
+    command(Command::ShowHintOnStart)->setChecked(settings_.showHelp);
+    command(Command::ShowHint)->setChecked(settings_.showHelp);
     helpBut_->setChecked(settings_.showHelp);
 }
 
 void TStateWin::writeSettings() {
-    corvessa::IniFile ini(corvessa::settingsFilePath().toStdString());
-    ini.load();
-    settings_.showHelp = showHintOnStart_->isChecked();
+    corvessa::IniFile ini = corvessa::loadSettings();
+    settings_.showHelp = command(Command::ShowHintOnStart)->isChecked();
     settings_.write(ini);
-    ini.save();
+    corvessa::saveSettings(ini, this);
 }
 
 void TStateWin::setHintShown(bool on) {
-    showHint_->setChecked(on);
+    command(Command::ShowHint)->setChecked(on);
     helpBut_->setChecked(on);
     if (on) {
         // It opens in the screen corner (placed when created); after that it stays where the
@@ -293,7 +285,7 @@ void TStateWin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!firstPaint_) return;
     firstPaint_ = false;
-    if (showHint_->isChecked()) setHintShown(true);
+    if (command(Command::ShowHint)->isChecked()) setHintShown(true);
     // The program opens with the machine-type dialog, once the frame is on the screen.
     QTimer::singleShot(0, this, &TStateWin::mnNewClick);
 }
@@ -314,7 +306,7 @@ void TStateWin::closeEvent(QCloseEvent* event) {
 bool TStateWin::askToSave(bool leaving) {
     const char* prompt = saveQuestion(doc_, leaving);
     if (!prompt) return true;
-    const int answer = askYesNoCancel(this, prompt);
+    const int answer = corvessa::askYesNoCancel(this, prompt);
     if (answer == QMessageBox::Cancel) return false;
     // A save that fails or whose name is not given keeps the machine, rather than losing it.
     return answer == QMessageBox::Yes ? mnSaveClick() : true;
@@ -360,17 +352,7 @@ void TStateWin::tileDefault() {
 }
 
 void TStateWin::tile(bool horizontally) {
-    // As the platform tiles: minimised windows stay where they are.
-    QList<QMdiSubWindow*> subs;
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (!sub->isMinimized()) subs << sub;
-    const std::vector<WindowRect> places = tiling(static_cast<int>(subs.size()), mdi_->viewport()->width(),
-                                                  mdi_->viewport()->height(), horizontally);
-    for (int i = 0; i < subs.size(); ++i) {
-        const WindowRect& r = places[static_cast<std::size_t>(i)];
-        subs[i]->showNormal();
-        subs[i]->setGeometry(r.x, r.y, r.width, r.height);
-    }
+    corvessa::tileSubWindows(mdi_, horizontally);
 }
 
 void TStateWin::setDocumentButtons(bool on) {
@@ -395,7 +377,7 @@ void TStateWin::documentChanged() {
 
 void TStateWin::syncStopItems() {
     const bool shown = commandEnabling(doc_, false, false).stop;
-    menuItem("&Stop FSM ")->setEnabled(shown);
+    commands_.setEnabled(Command::Stop, shown);
     if (tableWin_) tableWin_->setStopEnabled(shown);
 }
 
@@ -412,9 +394,9 @@ void TStateWin::redrawAll() {
 void TStateWin::showMessages(const std::vector<Message>& messages) {
     for (const Message& m : messages) {
         if (m.kind == Message::Kind::Warning)
-            showWarning(this, qs(m.text));
+            corvessa::showWarning(this, m.text);
         else
-            showError(this, qs(m.text));
+            corvessa::showError(this, m.text);
     }
 }
 
@@ -437,7 +419,7 @@ void TStateWin::mnNewClick() {
 
 void TStateWin::mnOpenClick() {
     if (!askToSave(false)) return;
-    const QString path = chooseOpenFile(this, kFsmFilter, "FSM");
+    const QString path = corvessa::chooseOpenFile(this, kFsmFilter, "FSM");
     if (path.isEmpty()) return;
     freeWindows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -446,7 +428,7 @@ void TStateWin::mnOpenClick() {
     enterStrDlg_->refresh();
     if (!error.empty()) {
         documentChanged();
-        showError(this, qs(error));
+        corvessa::showError(this, error);
         return;
     }
     createWindows();
@@ -459,7 +441,7 @@ bool TStateWin::mnSaveClick() {
     if (r.needsName) return mnSaveAsClick();
     documentChanged();
     if (!r.error.empty()) {
-        showError(this, qs(r.error));
+        corvessa::showError(this, r.error);
         return false;
     }
     return true;
@@ -467,12 +449,12 @@ bool TStateWin::mnSaveClick() {
 
 bool TStateWin::mnSaveAsClick() {
     if (!doc_.hasStates()) return true;
-    const QString path = chooseSaveFile(this, kFsmFilter, "FSM", qs(doc_.fileName()));
+    const QString path = corvessa::chooseSaveFile(this, kFsmFilter, "FSM", qs(doc_.fileName()));
     if (path.isEmpty()) return false;
     const std::string error = doc_.saveAs(path.toStdString());
     documentChanged();
     if (!error.empty()) {
-        showError(this, qs(error));
+        corvessa::showError(this, error);
         return false;
     }
     return true;
@@ -584,7 +566,7 @@ void TStateWin::mnStopFSMClick() {
 
 void TStateWin::setScale(int fontSize) {
     fontSize_ = fontSize;
-    if (const int tag = scaleTag(fontSize); tag > 0) scaleItems_[tag - 1]->setChecked(true);
+    if (const int tag = scaleTag(fontSize); tag > 0) command(scaleCommand(tag))->setChecked(true);
     if (diagWin_) diagWin_->setFontSize(fontSize);
     redrawAll();
 }

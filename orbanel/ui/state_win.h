@@ -2,6 +2,7 @@
 // TStateWin: "Finite State Machines", the designer's MDI main window. It owns the open machine
 // (FsmDocument), its diagram and table windows, the dialogs, the hint window and the settings.
 
+#include "common/ui/menu_commands.h"
 #include "orbanel/model/fsm_document.h"
 #include "orbanel/model/orbanel_settings.h"
 
@@ -33,6 +34,43 @@ class TRunDialog;
 class TEnterStrDlg;
 class TSelectDLG;
 
+// The menu commands of the main window, by which the enabling rules and the tests find them.
+enum class Command {
+    New,
+    Open,
+    Save,
+    SaveAs,
+    CloseFsm,
+    PrintDiagram,
+    PrintTable,
+    PrinterSetup,
+    Exit,
+    Undo,
+    Redraw,
+    CopyDiagram,
+    CopyTable,
+    Check,
+    EnterInput,
+    Run,
+    Stop,
+    ScaleTiny,
+    ScaleSmall,
+    ScaleMedium,
+    ScaleNormal,
+    ScaleLarge,
+    TileDefault,
+    TileHorizontally,
+    TileVertically,
+    Cascade,
+    ArrangeIcons,
+    ResetLinkTextPositions,
+    ShowHintOnStart,
+    HelpContents,
+    ShowHint,
+    PlayAnimation,
+    About
+};
+
 class TStateWin : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,8 +92,8 @@ public:
     int fontSize() const { return fontSize_; }
     QString statusText() const;
 
-    // Menu items by caption ("&Save", "&Run FSM", ...), for the enabling rules and tests.
-    QAction* menuItem(const QString& caption) const;
+    // The menu item of a command.
+    QAction* command(Command id) const { return commands_[id]; }
     // Applies the enabling rules the menus apply when they open.
     void updateMenus();
     QToolButton* toolButton(const QString& hint) const;
@@ -132,11 +170,8 @@ private:
     bool runDialogPlaced_ = false;
     std::unique_ptr<QPrinter> printer_;  // set up by "Printer S&etup", used by every print
 
-    QList<QAction*> items_;
+    corvessa::MenuCommands<Command> commands_;
     QActionGroup* scaleGroup_ = nullptr;
-    QAction* scaleItems_[5] = {};
-    QAction* showHintOnStart_ = nullptr;
-    QAction* showHint_ = nullptr;
     QList<QToolButton*> toolButtons_;
     QToolButton* saveBut_ = nullptr;
     QToolButton* printBut_ = nullptr;

@@ -58,13 +58,8 @@ QImage TTableWin::windowPicture() const {
 }
 
 QImage TTableWin::copyPicture() const {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    int height = 1;
-    {
-        QPainter p(&probe);
-        corvessa::QPainterCanvas canvas(p);
-        height = tablePictureHeight(canvas, doc_.machine());
-    }
+    corvessa::MeasuringCanvas probe;
+    const int height = tablePictureHeight(probe.canvas(), doc_.machine());
     corvessa::ImageCanvas picture(kTablePictureWidth, qMax(1, height));
     drawTablePicture(picture.canvas(), doc_.machine());
     return picture.finish();

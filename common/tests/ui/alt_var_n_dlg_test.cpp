@@ -1,6 +1,7 @@
 // The four-input name dialog driven by keys and its OK button on the offscreen platform.
 
 #include "common/ui/alt_var_n_dlg.h"
+#include "common/ui/messages.h"
 #include "common/ui/name_box.h"
 
 #include <QLabel>
@@ -89,7 +90,7 @@ private slots:
     void okWithEqualNamesStaysOpenAndSaysWhich() {
         TAltVarNDlg d;
         QStringList messages;
-        d.setMessageSink([&](QWidget*, const QString& text) { messages << text; });
+        const MessageCollector collect(messages);
         d.setNames('Z', {'A', 'B', 'C', 'A'});
         d.show();
         QTest::mouseClick(okButton(d), Qt::LeftButton);
@@ -111,7 +112,7 @@ private slots:
     void everyPairGetsItsOwnBoxInOrder() {
         TAltVarNDlg d;
         QStringList messages;
-        d.setMessageSink([&](QWidget*, const QString& text) { messages << text; });
+        const MessageCollector collect(messages);
         d.setNames('B', {'A', 'B', 'A', 'D'});
         d.show();
         d.accept();
@@ -122,12 +123,12 @@ private slots:
 
     void cancelSkipsTheCheck() {
         TAltVarNDlg d;
-        int boxes = 0;
-        d.setMessageSink([&](QWidget*, const QString&) { ++boxes; });
+        QStringList shown;
+        const MessageCollector collect(shown);
         d.setNames('A', {'A', 'A', 'A', 'A'});
         d.show();
         QTest::keyClick(&d, Qt::Key_Escape);
-        QCOMPARE(boxes, 0);
+        QVERIFY(shown.isEmpty());
         QVERIFY(d.cancelled());
         QVERIFY(!d.isVisible());
     }

@@ -1,6 +1,7 @@
 // The eight-input name dialog driven by keys and its OK button on the offscreen platform.
 
 #include "common/ui/alt_var_q_dlg.h"
+#include "common/ui/messages.h"
 #include "common/ui/name_box.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ private slots:
     void inputEightLikeTheOutputIsReported() {
         TAltVarQDlg d;
         QStringList messages;
-        d.setMessageSink([&](QWidget*, const QString& text) { messages << text; });
+        const MessageCollector collect(messages);
         d.setNames(names("ABCDEFGHIJKLZ"));
         d.show();
         QTest::keyClicks(box(d, "InputName8"), "z");

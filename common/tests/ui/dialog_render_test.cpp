@@ -5,6 +5,7 @@
 #include "common/tests/evaluator_hint_fixture.h"
 #include "common/ui/alt_var_n_dlg.h"
 #include "common/ui/alt_var_q_dlg.h"
+#include "common/ui/beep.h"
 #include "common/ui/char_win.h"
 #include "common/ui/help_win.h"
 #include "common/ui/info_box.h"
@@ -109,14 +110,14 @@ private slots:
     }
 
     void refusal() {
-        setRefusalBeep([] {});
+        setBeepHook([] {});
         QWidget w;
         w.resize(320, 30);
         auto* label = new QLabel(&w);
         label->setGeometry(4, 4, 312, 22);
         showRefusal(label, "OUTSIDE  GATE  BOUNDARY");
         save(w, "refusal_label");
-        setRefusalBeep({});
+        setBeepHook({});
     }
 };
 

@@ -53,7 +53,8 @@ private slots:
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Image"));
-        if (!qEnvironmentVariableIsEmpty("CORVESSA_LOOK")) QFile::copy(dir.filePath("out.pdf"), qEnvironmentVariable("CORVESSA_LOOK"));
+        if (!qEnvironmentVariableIsEmpty("CORVESSA_LOOK"))
+            QFile::copy(dir.filePath("out.pdf"), qEnvironmentVariable("CORVESSA_LOOK"));
     }
 };
 

@@ -1,6 +1,7 @@
 // Refusal texts: red, with a beep, and ordinary texts back in the normal colour.
 
 #include "common/ui/refusal.h"
+#include "common/ui/beep.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -14,7 +15,7 @@ class RefusalTest : public QObject {
 private slots:
     void labelTurnsRedAndBeeps() {
         int beeps = 0;
-        setRefusalBeep([&] { ++beeps; });
+        setBeepHook([&] { ++beeps; });
         QWidget parent;
         auto* label = new QLabel(&parent);
         const QColor normal = label->palette().color(QPalette::WindowText);
@@ -25,12 +26,12 @@ private slots:
         showStatusText(label, "Modified");
         QCOMPARE(label->palette().color(QPalette::WindowText), normal);
         QCOMPARE(beeps, 1);
-        setRefusalBeep({});
+        setBeepHook({});
     }
 
     void statusBarShowsTheRefusalInRed() {
         int beeps = 0;
-        setRefusalBeep([&] { ++beeps; });
+        setBeepHook([&] { ++beeps; });
         QMainWindow w;
         w.resize(400, 100);
         w.show();
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(red);
         showStatusText(w.statusBar(), "Ready");
         QVERIFY(w.statusBar()->palette().color(QPalette::WindowText) != QColor(Qt::red));
-        setRefusalBeep({});
+        setBeepHook({});
     }
 };
 

@@ -1,8 +1,8 @@
 // The start-up protocol with real processes: launcher check, single instance, settings.
 
+#include "common/ui/startup.h"
 #include "common/model/line_file.h"
 #include "common/ui/placeholder_window.h"
-#include "common/ui/startup.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 using namespace corvessa;
 
@@ -43,7 +43,8 @@ private slots:
     void initTestCase() {
         QVERIFY(iniDir_.isValid());
         // A session of our own so nothing else on the machine answers.
-        qputenv("CORVESSA_SESSION", QByteArray("startup-test-") + QByteArray::number(QCoreApplication::applicationPid()));
+        qputenv("CORVESSA_SESSION",
+                QByteArray("startup-test-") + QByteArray::number(QCoreApplication::applicationPid()));
         qputenv("CORVESSA_INI_DIR", iniDir_.path().toLocal8Bit());
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("QT_QPA_PLATFORM", "offscreen");
@@ -111,7 +112,8 @@ private slots:
         QCOMPARE(path, iniDir_.filePath("Quillon.ini"));
         QFile::remove(path);
         {
-            PlaceholderWindow w("Boolean Evaluator", {{"Options", "ShowHelp", "1"}, {"Options", "MaxWindows", "0"}});
+            PlaceholderWindow w("Boolean Evaluator",
+                                {{"Options", "ShowHelp", "1"}, {"Options", "MaxWindows", "0"}});
             w.show();
             // Another program writes its own section while this one runs.
             QVERIFY(writeFileAtomic(path.toStdString(), "[WirePosition]\r\nLeft=12\r\n").empty());
@@ -149,7 +151,8 @@ private slots:
         const QByteArray mine = "CORVESSA_SESSION=" + qgetenv("CORVESSA_SESSION");
         for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
             QFile env("/proc/" + pid + "/environ");
-            if (pid.toInt() > 0 && env.open(QIODevice::ReadOnly) && env.readAll().split('\0').contains(mine) &&
+            if (pid.toInt() > 0 && env.open(QIODevice::ReadOnly) &&
+                env.readAll().split('\0').contains(mine) &&
                 QFile::symLinkTarget("/proc/" + pid + "/exe").endsWith("/tessaly"))
                 ::kill(pid.toInt(), SIGTERM);
         }

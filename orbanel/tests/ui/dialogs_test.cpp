@@ -3,12 +3,12 @@
 // tiling, copying and the captions of Save As.
 
 #include "common/ui/char_win.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/messages.h"
 #include "orbanel/tests/ui/ui_test_support.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
-#include "orbanel/ui/file_dialogs.h"
 #include "orbanel/ui/link_input_dlg.h"
-#include "orbanel/ui/messages.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/run_dialog.h"
 #include "orbanel/ui/select_dlg.h"
@@ -36,6 +36,10 @@
 
 using namespace orbanel;
 using namespace orbanel::testing;
+using corvessa::FileDialogKind;
+using corvessa::MessageKind;
+using corvessa::setFileDialogHook;
+using corvessa::setMessageHook;
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -72,7 +76,7 @@ void DialogsTest::init() {
     messages_.clear();
     setMessageHook([this](MessageKind kind, const QString& text) {
         messages_ << text;
-        return kind == MessageKind::Confirmation ? int(QMessageBox::No) : int(QMessageBox::Ok);
+        return kind == MessageKind::YesNoCancel ? int(QMessageBox::No) : int(QMessageBox::Ok);
     });
     setFileDialogHook([this](FileDialogKind, const QString&, const QString&) { return nextPath_; });
 }
@@ -266,22 +270,22 @@ void DialogsTest::scaleAndTiling() {
     TStateWin win;
     start(win, TNewStateDlg::Choice::Moore);
     QCOMPARE(win.fontSize(), 14);
-    QVERIFY(win.menuItem("&Normal")->isChecked());
+    QVERIFY(win.command(Command::ScaleNormal)->isChecked());
     const int normalUnit = win.diagWin()->gridUnit();
     win.scaleUp();
     QCOMPARE(win.fontSize(), 16);
-    QVERIFY(win.menuItem("&Large")->isChecked());
+    QVERIFY(win.command(Command::ScaleLarge)->isChecked());
     win.scaleUp();
     QCOMPARE(win.fontSize(), 16);
     QVERIFY(win.diagWin()->gridUnit() > normalUnit);
-    win.menuItem("&Tiny")->trigger();
+    win.command(Command::ScaleTiny)->trigger();
     QCOMPARE(win.fontSize(), 8);
     QCOMPARE(win.diagWin()->fontSize(), 8);
     win.scaleDown();
     QCOMPARE(win.fontSize(), 8);
-    QVERIFY(win.menuItem("&Tiny")->isChecked());
+    QVERIFY(win.command(Command::ScaleTiny)->isChecked());
 
-    win.menuItem("&Cascade")->trigger();
+    win.command(Command::Cascade)->trigger();
     win.tileDefault();
     const QSize client = win.mdiArea()->viewport()->size();
     const QMdiSubWindow* table = win.mdiArea()->subWindowList().at(0);
@@ -295,10 +299,10 @@ void DialogsTest::copyDisplayPutsPictureOnClipboard() {
     TStateWin win;
     start(win, TNewStateDlg::Choice::Moore);
     win.updateMenus();
-    QVERIFY(!win.menuItem("Copy FSM State &Diagram")->isEnabled());
+    QVERIFY(!win.command(Command::CopyDiagram)->isEnabled());
     placeState(win, 8, 8, "A", kStartState);
     win.updateMenus();
-    QVERIFY(win.menuItem("Copy FSM State &Diagram")->isEnabled());
+    QVERIFY(win.command(Command::CopyDiagram)->isEnabled());
     onModal<TSelectDLG>([](TSelectDLG* d) {
         d->choose(TSelectDLG::Data::Table);
         d->accept();
@@ -374,7 +378,7 @@ void DialogsTest::moveToolDragsState() {
     QCOMPARE(win.document().machine().states[1].x, 3);
 
     // Undo from the main window's menu.
-    win.menuItem("&Undo")->trigger();
+    win.command(Command::Undo)->trigger();
     QCOMPARE(win.document().machine().states[1].x, 26);
     QVERIFY(!diag->undoButton()->isEnabled());
     win.close();

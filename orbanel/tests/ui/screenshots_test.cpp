@@ -3,15 +3,15 @@
 // string dialog and the other dialogs. The folder is ORBANEL_SCREENSHOT_DIR (default: a
 // temporary folder that is removed afterwards).
 
+#include "common/ui/file_dialogs.h"
 #include "common/ui/help_win.h"
+#include "common/ui/messages.h"
 #include "orbanel/model/fsm_file.h"
 #include "orbanel/tests/orbanel_test_util.h"
 #include "orbanel/tests/ui/ui_test_support.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
-#include "orbanel/ui/file_dialogs.h"
 #include "orbanel/ui/link_input_dlg.h"
-#include "orbanel/ui/messages.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/pictures.h"
 #include "orbanel/ui/run_dialog.h"
@@ -30,6 +30,10 @@
 
 using namespace orbanel;
 using namespace orbanel::testing;
+using corvessa::FileDialogKind;
+using corvessa::MessageKind;
+using corvessa::setFileDialogHook;
+using corvessa::setMessageHook;
 
 namespace {
 

@@ -2,13 +2,13 @@
 // a run, save, close and open again; the settings key and the start dialog.
 
 #include "orbanel/ui/state_win.h"
+#include "common/ui/file_dialogs.h"
 #include "common/ui/help_win.h"
+#include "common/ui/messages.h"
 #include "orbanel/tests/ui/ui_test_support.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
-#include "orbanel/ui/file_dialogs.h"
 #include "orbanel/ui/link_input_dlg.h"
-#include "orbanel/ui/messages.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/run_dialog.h"
 #include "orbanel/ui/select_dlg.h"
@@ -35,6 +35,10 @@
 
 using namespace orbanel;
 using namespace orbanel::testing;
+using corvessa::FileDialogKind;
+using corvessa::MessageKind;
+using corvessa::setFileDialogHook;
+using corvessa::setMessageHook;
 
 class StateWinTest : public QObject {
     Q_OBJECT
@@ -76,7 +80,7 @@ void StateWinTest::init() {
     confirmAnswer_ = QMessageBox::No;
     setMessageHook([this](MessageKind kind, const QString& text) {
         messages_ << text;
-        return kind == MessageKind::Confirmation ? confirmAnswer_ : int(QMessageBox::Ok);
+        return kind == MessageKind::YesNoCancel ? confirmAnswer_ : int(QMessageBox::Ok);
     });
     setFileDialogHook([this](FileDialogKind, const QString&, const QString&) { return nextPath_; });
 }
@@ -173,7 +177,7 @@ void StateWinTest::mooreUserPath() {
 
     enterString(win, {"1", "0"});
     QCOMPARE(win.document().fsmString().lastIndex(), 1);
-    QVERIFY(win.menuItem("&Run FSM")->isEnabled());
+    QVERIFY(win.command(Command::Run)->isEnabled());
 
     win.mnRunItClick();
     QVERIFY(win.runDialog()->isVisible());
@@ -272,7 +276,7 @@ void StateWinTest::editDuringRunStopsIt() {
     QCOMPARE(win.document().machine().stateCount(), 1);
     QVERIFY(!win.document().run().shown());
     QVERIFY(!win.runDialog()->isVisible());
-    QVERIFY(!win.menuItem("&Stop FSM ")->isEnabled());
+    QVERIFY(!win.command(Command::Stop)->isEnabled());
     QVERIFY(diag->undoButton()->isEnabled());
     win.mnUndoClick();
     QCOMPARE(win.document().machine().stateCount(), 2);
@@ -303,8 +307,8 @@ void StateWinTest::cancelledTypeDialogLeavesEmptyFrame() {
     QCOMPARE(win.windowTitle(), QString("Finite State Machines"));
     QVERIFY(!win.toolButton("Save FSM")->isEnabled());
     win.updateMenus();
-    QVERIFY(!win.menuItem("&Save")->isEnabled());
-    QVERIFY(!win.menuItem("&Run FSM")->isEnabled());
+    QVERIFY(!win.command(Command::Save)->isEnabled());
+    QVERIFY(!win.command(Command::Run)->isEnabled());
 
     // "&New" brings the dialog back; Moore is offered each time.
     onModal<TNewStateDlg>([](TNewStateDlg* d) {
@@ -327,11 +331,11 @@ void StateWinTest::showHelpOffStartsWithoutHint() {
     {
         TStateWin win;
         start(win, TNewStateDlg::Choice::Moore);
-        QVERIFY(!win.menuItem("&Show Hint Window")->isChecked());
-        QVERIFY(!win.menuItem("Show &Hint Window on Start")->isChecked());
+        QVERIFY(!win.command(Command::ShowHint)->isChecked());
+        QVERIFY(!win.command(Command::ShowHintOnStart)->isChecked());
         QVERIFY(!win.toolButton("Display Help Window")->isChecked());
         QVERIFY(!win.helpWin()->isVisible());
-        win.menuItem("Show &Hint Window on Start")->trigger();
+        win.command(Command::ShowHintOnStart)->trigger();
         win.close();
     }
     QFile f(ini);
@@ -345,7 +349,7 @@ void StateWinTest::showHelpOffStartsWithoutHint() {
     QVERIFY(win.helpWin()->isVisible());
     // The hint window's "Close" unchecks the item and raises the button.
     win.helpWin()->clickClose();
-    QVERIFY(!win.menuItem("&Show Hint Window")->isChecked());
+    QVERIFY(!win.command(Command::ShowHint)->isChecked());
     QVERIFY(!win.toolButton("Display Help Window")->isChecked());
     win.close();
 }
@@ -444,8 +448,8 @@ void StateWinTest::menusAndToolBarAsListed() {
             if (want.tag >= 0) QCOMPARE(items[i]->data().toInt(), want.tag);
         }
     }
-    for (const char* checked : {"&Normal", "Show &Hint Window on Start", "&Show Hint Window"})
-        QVERIFY2(win.menuItem(checked)->isChecked(), checked);
+    for (Command checked : {Command::ScaleNormal, Command::ShowHintOnStart, Command::ShowHint})
+        QVERIFY(win.command(checked)->isChecked());
 
     // Tool bar: the six shown buttons in order; "Scale Up" and "Scale Down" exist, hidden.
     QToolBar* tools = win.findChild<QToolBar*>();
@@ -461,18 +465,18 @@ void StateWinTest::menusAndToolBarAsListed() {
     // "&Undo" is no menu with an enabling rule: it stays enabled and does nothing while the
     // diagram has no change to take back.
     win.updateMenus();
-    QVERIFY(win.menuItem("&Undo")->isEnabled());
-    win.menuItem("&Undo")->trigger();
+    QVERIFY(win.command(Command::Undo)->isEnabled());
+    win.command(Command::Undo)->trigger();
     QVERIFY(!win.document().hasStates());
     placeState(win, 8, 8, "A", "0", kStartState);
     placeState(win, 16, 8, "B", "0", kNormalState);
     win.updateMenus();
-    QVERIFY(win.menuItem("&Undo")->isEnabled());
-    win.menuItem("&Undo")->trigger();
+    QVERIFY(win.command(Command::Undo)->isEnabled());
+    win.command(Command::Undo)->trigger();
     QCOMPARE(win.document().machine().stateCount(), 1);
     win.updateMenus();
-    QVERIFY(win.menuItem("&Undo")->isEnabled());
-    win.menuItem("&Undo")->trigger();  // one level only
+    QVERIFY(win.command(Command::Undo)->isEnabled());
+    win.command(Command::Undo)->trigger();  // one level only
     QCOMPARE(win.document().machine().stateCount(), 1);
     win.close();
 }
@@ -485,10 +489,10 @@ void StateWinTest::hintWindowKeepsItsPlace() {
     // The user drags it elsewhere; hiding and showing it again keeps it there.
     hint->move(100, 120);
     const QPoint dragged = hint->pos();
-    win.menuItem("&Show Hint Window")->trigger();
+    win.command(Command::ShowHint)->trigger();
     QVERIFY(!hint->isVisible());
     QVERIFY(!win.toolButton("Display Help Window")->isChecked());
-    win.menuItem("&Show Hint Window")->trigger();
+    win.command(Command::ShowHint)->trigger();
     QVERIFY(hint->isVisible());
     QVERIFY(win.toolButton("Display Help Window")->isChecked());
     QCOMPARE(hint->pos(), dragged);
@@ -587,13 +591,6 @@ void StateWinTest::helpItemsNameTheirFiles() {
     TStateWin win;
     start(win, TNewStateDlg::Choice::Moore);
     const QByteArray path = qgetenv("PATH");
-    QString shown;
-    auto answer = [&shown] {
-        onModal<QMessageBox>([&shown](QMessageBox* box) {
-            shown = box->text();
-            box->accept();
-        });
-    };
 
     // A player on the search path gets the video in the program's "ANIMATION" folder.
     const QString bin = dir_->filePath("bin");
@@ -607,7 +604,7 @@ void StateWinTest::helpItemsNameTheirFiles() {
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
     qputenv("PATH", bin.toUtf8());
-    win.menuItem("&Play Demonstration Animation ...")->trigger();
+    win.command(Command::PlayAnimation)->trigger();
     QTRY_VERIFY(QFileInfo(args).size() > 0);
     QFile out(args);
     QVERIFY(out.open(QIODevice::ReadOnly));
@@ -616,15 +613,16 @@ void StateWinTest::helpItemsNameTheirFiles() {
 
     // Without it: the player's "NOT found" message.
     QVERIFY(QFile::remove(bin + "/Flickon.exe"));
-    answer();
-    win.menuItem("&Play Demonstration Animation ...")->trigger();
+    messages_.clear();
+    win.command(Command::PlayAnimation)->trigger();
     qputenv("PATH", path);
-    QCOMPARE(shown, QString("Animation Player \"Flickon.exe\" NOT found."));
+    QCOMPARE(messages_, QStringList{"Animation Player \"Flickon.exe\" NOT found."});
 
     // "&Contents" looks for ORBANEL.HLP beside the program.
-    shown.clear();
-    answer();
-    win.menuItem("&Contents")->trigger();
+    messages_.clear();
+    win.command(Command::HelpContents)->trigger();
+    QCOMPARE(messages_.size(), 1);
+    const QString shown = messages_.first();
     QVERIFY2(shown.contains("\"ORBANEL.HLP\""), qPrintable(shown));
     QVERIFY(shown.contains(QCoreApplication::applicationDirPath()));
     win.close();
@@ -637,14 +635,14 @@ void StateWinTest::tilingFillsTheClientArea() {
     // Creation order: the table first, then the diagram.
     const QList<QMdiSubWindow*> subs = win.mdiArea()->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(subs.size(), 2);
-    win.menuItem("Tile &Horizontally")->trigger();
+    win.command(Command::TileHorizontally)->trigger();
     QCOMPARE(subs[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
     QCOMPARE(subs[1]->geometry().bottom(), client.height() - 1);
     QCOMPARE(subs[1]->geometry().width(), client.width());
-    win.menuItem("Tile &Vertically")->trigger();
+    win.command(Command::TileVertically)->trigger();
     QCOMPARE(subs[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
     QCOMPARE(subs[1]->geometry().right(), client.width() - 1);
-    win.menuItem("Tile &Default")->trigger();
+    win.command(Command::TileDefault)->trigger();
     QCOMPARE(subs[0]->geometry(), QRect(0, 0, 290, client.height() - 33));
     QCOMPARE(subs[1]->geometry(), QRect(290, 0, client.width() - 295, client.height() - 33));
     win.close();
