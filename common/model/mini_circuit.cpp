@@ -122,6 +122,15 @@ char railName(const MiniCircuit& c, int k) {
                : '?';
 }
 
+// The width of text in a font, leaving the canvas's font as it was.
+int widthIn(Canvas& canvas, const Font& font, const std::string& text) {
+    const Font saved = canvas.font();
+    canvas.setFont(font);
+    const int w = canvas.textWidth(text);
+    canvas.setFont(saved);
+    return w;
+}
+
 const Font kEquationFont{"Times New Roman", 10, false, false, false, kTextColor};
 
 // Everything a drawing measures before it paints: its terms, layout, letter positions and extent.
@@ -153,10 +162,7 @@ Measures measure(Canvas& metrics, MiniHost host, const MiniCircuit& c, const Min
 
     s.layout = makeLayout(host, c.n, m, view);
     const Layout& l = s.layout;
-    const Font saved = metrics.font();
-    metrics.setFont(kEquationFont);
-    s.q = metrics.textWidth("B") + 2;
-    metrics.setFont(saved);
+    s.q = widthIn(metrics, kEquationFont, "B") + 2;
     r.letterPitch = s.q;
 
     // Letter positions of the equation line: each term's letters, then two positions for the
@@ -417,19 +423,11 @@ struct Painter {
 }  // namespace
 
 int miniUnit(Canvas& canvas) {
-    const Font saved = canvas.font();
-    canvas.setFont({"Times New Roman", 14, true, false, false, kTextColor});
-    const int w = canvas.textWidth("H");
-    canvas.setFont(saved);
-    return w;
+    return widthIn(canvas, {"Times New Roman", 14, true, false, false, kTextColor}, "H");
 }
 
 int kmapUnit(Canvas& canvas) {
-    const Font saved = canvas.font();
-    canvas.setFont({"Times New Roman", 16, true, false, false, kTextColor});
-    const int w = canvas.textWidth("H");
-    canvas.setFont(saved);
-    return w;
+    return widthIn(canvas, {"Times New Roman", 16, true, false, false, kTextColor}, "H");
 }
 
 MiniCircuitResult paintMiniCircuit(Canvas& canvas, MiniHost host, MiniForm form, const MiniCircuit& circuit,
