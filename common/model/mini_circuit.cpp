@@ -1,5 +1,7 @@
 #include "common/model/mini_circuit.h"
 
+#include "common/model/gate_symbols.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +38,6 @@ struct Layout {
         if (host == MiniHost::KMap) return static_cast<int>(std::lround(u * gateUnit)) + 3;
         return static_cast<int>(std::lround((u - scroll) * unit));
     }
-    int h(double u) const { return static_cast<int>(std::lround(u * gateUnit)); }
 
     double railTrue(int k) const { return 2 * k - 1 + dx; }
     double railComplement(int k) const { return 2 * k + dx; }
@@ -55,10 +56,24 @@ struct Layout {
     double busX() const { return 2 * n + 10.5 + dx; }
     double outputGate() const { return host == MiniHost::KMap ? 2 * n + 15 : 2 * n + 12 + dx; }
     double stubLength() const { return host == MiniHost::KMap ? 3.5 : 1.5; }
+    // The output line of a circuit without an output gate, and the start of the supply wiring.
+    double outputLineStart() const { return 2 * n + 9.5 + dx; }
+    double outputLineEnd() const { return 2 * n + 17.5 + dx; }
     double top(int j) const { return firstTop + pitch * j; }
     double middle(int j) const { return top(j) + 1; }
     double stackCentre(int m) const { return firstTop + 1 + pitch * (m - 1) / 2.0; }
     bool culls() const { return host != MiniHost::KMap; }
+    GateFrame gateFrame(double a, int topPx) const { return {a, unit, topPx, gateUnit}; }
+
+    // The rail area and the equation line: fixed pixels in the K-map host.
+    bool fixedRails() const { return host == MiniHost::KMap; }
+    int railNameY() const { return fixedRails() ? 30 : y(4.5); }
+    int trueRailTop() const { return fixedRails() ? 45 : y(5.6); }
+    int branchY() const { return fixedRails() ? 50 : y(6); }
+    int inverterY() const { return fixedRails() ? 55 : y(6.5); }
+    int inverterHeight() const { return fixedRails() ? 16 : unit; }
+    int complementRailTop() const { return fixedRails() ? 79 : y(8); }
+    int equationY() const { return fixedRails() ? 10 : y(3); }
 };
 
 Layout makeLayout(MiniHost host, int n, int m, const MiniView& view) {
@@ -107,252 +122,219 @@ char railName(const MiniCircuit& c, int k) {
                : '?';
 }
 
-struct Painter {
-    Canvas& canvas;
-    const Layout& l;
+// The width of text in a font, leaving the canvas's font as it was.
+int widthIn(Canvas& canvas, const Font& font, const std::string& text) {
+    const Font saved = canvas.font();
+    canvas.setFont(font);
+    const int w = canvas.textWidth(text);
+    canvas.setFont(saved);
+    return w;
+}
 
-    void pen(Color color, int width = 1) { canvas.setPen({color, width, PenStyle::Solid}); }
-    void hollow() { canvas.setBrush({colors::White, false}); }
+const Font kEquationFont{"Times New Roman", 10, false, false, false, kTextColor};
 
-    void andBody(double a, int b) {
-        const int bottom = b + l.h(2);
-        canvas.line({l.x(a), b}, {l.x(a), bottom});
-        canvas.line({l.x(a), b}, {l.x(a + 1.6), b});
-        canvas.line({l.x(a), bottom}, {l.x(a + 1.6), bottom});
-        canvas.arc({l.x(a + 0.6), b, l.x(a + 2.6), bottom}, {l.x(a + 1.6), bottom}, {l.x(a + 1.6), b});
-    }
-
-    void nandBubble(double a, int b) {
-        canvas.ellipse({l.x(a + 2.6), b + l.h(0.58), l.x(a + 3.45), b + l.h(1.42)});
-    }
-
-    // A quadratic curve from p0 to p2 pulled towards p1, as a polyline.
-    void curve(double x0, double y0, double x1, double y1, double x2, double y2) {
-        std::vector<Point> pts;
-        for (int i = 0; i <= 10; ++i) {
-            const double t = i / 10.0;
-            const double u = 1 - t;
-            pts.push_back({static_cast<int>(std::lround(u * u * x0 + 2 * u * t * x1 + t * t * x2)),
-                           static_cast<int>(std::lround(u * u * y0 + 2 * u * t * y1 + t * t * y2))});
-        }
-        canvas.polyline(pts);
-    }
-
-    void orBody(double a, int b) {
-        const int bottom = b + l.h(2);
-        const int mid = b + l.h(1);
-        canvas.arc({l.x(a - 0.4), b, l.x(a + 0.4), bottom}, {l.x(a), bottom}, {l.x(a), b});
-        canvas.line({l.x(a), b}, {l.x(a + 1), b});
-        canvas.line({l.x(a), bottom}, {l.x(a + 1), bottom});
-        curve(l.x(a + 1), b, l.x(a + 2.1), b, l.x(a + 2.7), mid);
-        curve(l.x(a + 1), bottom, l.x(a + 2.1), bottom, l.x(a + 2.7), mid);
-    }
-
-    void inverter(double x, int y, int vertical) {
-        pen(colors::Red);
-        hollow();
-        canvas.polygon({{l.x(x - 0.4), y}, {l.x(x + 0.4), y}, {l.x(x), y + vertical}, {l.x(x - 0.4), y}});
-        canvas.ellipse({l.x(x - 0.24), y + vertical, l.x(x + 0.26), y + vertical * 3 / 2});
-    }
-
-    void terminal(double a, int yOut) {
-        pen(kTextColor);
-        hollow();
-        canvas.ellipse({l.x(a + 5.5), yOut - 3, l.x(a + 5.5) + 7, yOut + 4});
-    }
+// Everything a drawing measures before it paints: its terms, layout, letter positions and extent.
+struct Measures {
+    std::vector<DrawnTerm> terms;
+    bool zero = false;
+    bool one = false;
+    Layout layout;
+    int q = 0;                      // letter pitch in pixels
+    std::vector<int> firstLetters;  // letter position of each drawn term's first letter
+    MiniCircuitResult result;
 };
 
-}  // namespace
-
-int miniUnit(Canvas& canvas) {
-    const Font saved = canvas.font();
-    canvas.setFont({"Times New Roman", 14, true, false, false, kTextColor});
-    const int w = canvas.textWidth("H");
-    canvas.setFont(saved);
-    return w;
-}
-
-int kmapUnit(Canvas& canvas) {
-    const Font saved = canvas.font();
-    canvas.setFont({"Times New Roman", 16, true, false, false, kTextColor});
-    const int w = canvas.textWidth("H");
-    canvas.setFont(saved);
-    return w;
-}
-
-namespace {
-
-MiniCircuitResult paintOrMeasure(Canvas& canvas, MiniHost host, MiniForm form, const MiniCircuit& c,
-                                 const MiniView& view, bool draw) {
-    const std::vector<DrawnTerm> terms = drawnTerms(c);
-    MiniCircuitResult r;
-
-    bool zero = terms.empty();
-    bool one = terms.size() == 1 && terms[0].count == 0;
+Measures measure(Canvas& metrics, MiniHost host, const MiniCircuit& c, const MiniView& view) {
+    Measures s;
+    s.terms = drawnTerms(c);
+    s.zero = s.terms.empty();
+    s.one = s.terms.size() == 1 && s.terms[0].count == 0;
     if (host == MiniHost::KMap && c.constant != MiniConstant::FromTerms) {
-        zero = c.constant == MiniConstant::Zero;
-        one = c.constant == MiniConstant::One;
+        s.zero = c.constant == MiniConstant::Zero;
+        s.one = c.constant == MiniConstant::One;
     }
-    const int m = zero ? 0 : one ? 1 : static_cast<int>(terms.size());
+    const bool constant = s.zero || s.one;
+    const int m = s.zero ? 0 : s.one ? 1 : static_cast<int>(s.terms.size());
+    MiniCircuitResult& r = s.result;
     r.terms = m;
-    r.constantZero = zero;
-    r.constantOne = one;
+    r.constantZero = s.zero;
+    r.constantOne = s.one;
 
-    const Layout l = makeLayout(host, c.n, m, view);
-    const bool nand = form == MiniForm::NandNand;
-    const int n = c.n;
+    s.layout = makeLayout(host, c.n, m, view);
+    const Layout& l = s.layout;
+    s.q = widthIn(metrics, kEquationFont, "B") + 2;
+    r.letterPitch = s.q;
 
-    const Font eqFont{"Times New Roman", 10, false, false, false, kTextColor};
-    const Font savedFont = canvas.font();
-    canvas.setFont(eqFont);
-    const int q = canvas.textWidth("B") + 2;
-    r.letterPitch = q;
-
-    // Measures: letter positions of the equation line, literal counts.
+    // Letter positions of the equation line: each term's letters, then two positions for the
+    // operator between terms.
     int t = 3;
-    for (const auto& term : terms) {
-        if (zero || one) break;
-        t += term.count;
-        r.literalCounts.push_back(term.count);
-        r.termLastLetter.push_back(term.count > 0 ? t - 1 : 0);
-        t += 2;
+    if (!constant) {
+        for (const auto& term : s.terms) {
+            s.firstLetters.push_back(t);
+            t += term.count;
+            r.literalCounts.push_back(term.count);
+            r.termLastLetter.push_back(term.count > 0 ? t - 1 : 0);
+            t += 2;
+        }
     }
-    if (one) r.literalCounts.push_back(0);
+    if (s.one) r.literalCounts.push_back(0);
     r.equationLength = t;
     r.equationScrollRange = std::max(0, t - 57);
 
     // Extent: the equation's end or the circuit's width, and the stack's height (at least down to
     // the last gate band, so that a copy never cuts a gate).
-    const double widthUnits = 2 * n + 20 + l.dx + (host == MiniHost::KMap ? 3 : 0);
-    r.width = std::max(t * q + 2, l.x(widthUnits));
+    const double widthUnits = 2 * c.n + 20 + l.dx + (host == MiniHost::KMap ? 3 : 0);
+    r.width = std::max(t * s.q + 2, l.x(widthUnits));
     if (host == MiniHost::KMap) {
-        const double bottom = zero ? l.middle(0) + 6 : one ? l.middle(0) + 2 : l.top(m - 1) + 3;
+        const double bottom = s.zero ? l.middle(0) + 6 : s.one ? l.middle(0) + 2 : l.top(m - 1) + 3;
         r.height = l.y(bottom);
     } else {
-        const int units = zero ? 16 : one ? 11 : 4 * m + 8;
+        const int units = s.zero ? 16 : s.one ? 11 : 4 * m + 8;
         r.height = units * l.unit;
     }
-    if (!draw) {
-        canvas.setFont(savedFont);
-        return r;
+    return s;
+}
+
+// Paints a measured drawing, one stage at a time.
+struct Painter {
+    Canvas& canvas;
+    MiniHost host;
+    bool nand;
+    const MiniCircuit& c;
+    const MiniView& view;
+    const Measures& s;
+    const Layout& l = s.layout;
+    int bottomPx = 0;  // where the rails end and below which gates are culled
+
+    bool kmap() const { return host == MiniHost::KMap; }
+    int m() const { return s.result.terms; }
+    void pen(Color color, int width = 1) { canvas.setPen({color, width, PenStyle::Solid}); }
+    void hollow() { canvas.setBrush({colors::White, false}); }
+
+    void terminal(double left, int yOut) {
+        pen(kTextColor);
+        hollow();
+        canvas.ellipse({l.x(left), yOut - 3, l.x(left) + 7, yOut + 4});
     }
 
-    Painter p{canvas, l};
-    const Rect area = view.area.empty() ? Rect{0, 0, r.width, r.height} : view.area;
-    canvas.fillRect(area, host == MiniHost::KMap ? colors::Silver : colors::White);
-    if (host == MiniHost::TruthTable && zero) {
-        canvas.setFont(savedFont);
-        return r;
-    }
-    const int bottomPx = view.visibleHeight > 0 ? view.visibleHeight : area.bottom;
-    const bool kmap = host == MiniHost::KMap;
-
-    // Input rails.
-    for (int k = 1; k <= n; ++k) {
-        const char name = railName(c, k);
-        const double trueX = l.railTrue(k);
-        const double compX = l.railComplement(k);
-        const int nameY = kmap ? 30 : l.y(4.5);
-        const int trueTop = kmap ? 45 : l.y(5.6);
-        const int branchY = kmap ? 50 : l.y(6);
-        const int invY = kmap ? 55 : l.y(6.5);
-        const int compTop = kmap ? 79 : l.y(8);
-        canvas.setFont(eqFont);
-        canvas.text({l.x(trueX) - (name == 'I' ? 1 : 3), nameY}, std::string(1, name));
-        p.pen(kTextColor);
-        canvas.line({l.x(trueX), trueTop}, {l.x(trueX), bottomPx});
-        p.pen(colors::Red);
-        canvas.polyline({{l.x(trueX), branchY}, {l.x(compX), branchY}, {l.x(compX), invY}});
-        p.inverter(compX, invY, kmap ? 16 : l.unit);
-        p.pen(colors::Red);
-        canvas.line({l.x(compX), compTop}, {l.x(compX), bottomPx});
+    void rails() {
+        for (int k = 1; k <= c.n; ++k) {
+            const char name = railName(c, k);
+            const int trueX = l.x(l.railTrue(k));
+            const int compX = l.x(l.railComplement(k));
+            canvas.setFont(kEquationFont);
+            canvas.text({trueX - (name == 'I' ? 1 : 3), l.railNameY()}, std::string(1, name));
+            pen(kTextColor);
+            canvas.line({trueX, l.trueRailTop()}, {trueX, bottomPx});
+            pen(colors::Red);
+            canvas.polyline({{trueX, l.branchY()}, {compX, l.branchY()}, {compX, l.inverterY()}});
+            hollow();
+            drawRailInverter(canvas, {l.railComplement(k), l.unit, l.inverterY(), l.inverterHeight()});
+            canvas.line({compX, l.complementRailTop()}, {compX, bottomPx});
+        }
     }
 
-    // Equation line.
-    const int shift = view.equationScroll * q;
-    const int eqY = kmap ? 10 : l.y(3);
-    const Color barColor = kmap ? colors::Maroon : colors::Red;
-    const std::string equals = host == MiniHost::Workspace ? " =" : "  =";
-    canvas.setFont(eqFont);
-    if (kmap && (zero || one)) {
-        canvas.text({8 - shift, eqY}, std::string(1, c.outputName) + (zero ? "  =  0" : "  =  1"));
-    } else {
+    void equation() {
+        const int q = s.q;
+        const int shift = view.equationScroll * q;
+        const int eqY = l.equationY();
+        const Color barColor = kmap() ? colors::Maroon : colors::Red;
+        const std::string equals = host == MiniHost::Workspace ? " =" : "  =";
+        canvas.setFont(kEquationFont);
+        if (kmap() && (s.zero || s.one)) {
+            canvas.text({8 - shift, eqY}, std::string(1, c.outputName) + (s.zero ? "  =  0" : "  =  1"));
+            return;
+        }
         canvas.text({8 - shift, eqY}, std::string(1, c.outputName) + equals);
-        if (zero) {
+        if (s.zero) {
             canvas.text({3 * q + 2 - shift, eqY}, " \"0\"");
-        } else if (one) {
+            return;
+        }
+        if (s.one) {
             if (host == MiniHost::TruthTable)
                 canvas.text({3 * q - shift, eqY}, "1");
             else
                 canvas.text({3 * q + 2 - shift, eqY}, " \"1\"");
-        } else {
-            int pos = 3;
-            for (std::size_t j = 0; j < terms.size(); ++j) {
-                const DrawnTerm& term = terms[j];
-                int firstX = 0;
-                int lastX = 0;
-                bool any = false;
-                for (int k = 1; k <= n; ++k) {
-                    const int literal = term.literals[static_cast<std::size_t>(k - 1)];
-                    if (literal < 0) continue;
-                    const char name = railName(c, k);
-                    const int x = pos * q - shift + (name == 'I' ? 2 : 0);
-                    canvas.setFont(eqFont);
-                    canvas.text({x, eqY}, std::string(1, name));
-                    if (literal == 0) {
-                        p.pen(barColor, 2);
-                        canvas.line({x, eqY}, {x + 7, eqY});
-                    }
-                    if (!any) firstX = x;
-                    any = true;
-                    lastX = x;
-                    ++pos;
+            return;
+        }
+        for (std::size_t j = 0; j < s.terms.size(); ++j) {
+            const DrawnTerm& term = s.terms[j];
+            int pos = s.firstLetters[j];
+            int firstX = 0;
+            int lastX = 0;
+            bool any = false;
+            for (int k = 1; k <= c.n; ++k) {
+                const int literal = term.literals[static_cast<std::size_t>(k - 1)];
+                if (literal < 0) continue;
+                const char name = railName(c, k);
+                const int x = pos * q - shift + (name == 'I' ? 2 : 0);
+                canvas.setFont(kEquationFont);
+                canvas.text({x, eqY}, std::string(1, name));
+                if (literal == 0) {
+                    pen(barColor, 2);
+                    canvas.line({x, eqY}, {x + 7, eqY});
                 }
-                const bool last = j + 1 == terms.size();
-                canvas.setFont(eqFont);
-                if (!nand) {
-                    if (!last) canvas.text({pos * q + 2 - shift, eqY}, " +");
-                } else {
-                    if (any) {
-                        p.pen(barColor, 2);
-                        canvas.line({firstX, eqY - 3}, {lastX + 7, eqY - 3});
-                    }
-                    if (!last) canvas.text({pos * q + 6 - shift, eqY}, "\x95");
+                if (!any) firstX = x;
+                any = true;
+                lastX = x;
+                ++pos;
+            }
+            const bool last = j + 1 == s.terms.size();
+            canvas.setFont(kEquationFont);
+            if (!nand) {
+                if (!last) canvas.text({pos * q + 2 - shift, eqY}, " +");
+            } else {
+                if (any) {
+                    pen(barColor, 2);
+                    canvas.line({firstX, eqY - 3}, {lastX + 7, eqY - 3});
                 }
-                pos += 2;
+                if (!last) canvas.text({pos * q + 6 - shift, eqY}, "\x95");
             }
-            if (nand) {
-                p.pen(barColor, 2);
-                canvas.line({3 * q - shift, eqY - 6}, {(pos - 3) * q + 7 - shift, eqY - 6});
-            }
+        }
+        if (nand) {
+            pen(barColor, 2);
+            canvas.line({3 * q - shift, eqY - 6}, {(s.result.equationLength - 3) * q + 7 - shift, eqY - 6});
         }
     }
 
-    // Gate stage.
-    const auto visible = [&](int topPx) { return !l.culls() || (topPx >= 0 && topPx <= bottomPx); };
-    const double a = l.gateInput();
-    const int shown = view.shownTerms < 0 ? m : std::min(view.shownTerms, m);
-    if (!zero && !one) {
+    bool visible(int topPx) const { return !l.culls() || (topPx >= 0 && topPx <= bottomPx); }
+
+    // The AND/NAND gate (or the OR gate) whose input side is at a and top at topPx, unless culled;
+    // returns the x of its output point.
+    int gate(GateKind kind, double a, int topPx) {
+        const GateFrame frame = l.gateFrame(a, topPx);
+        if (visible(topPx)) {
+            pen(kTextColor);
+            hollow();
+            drawGate(canvas, kind, frame);
+        }
+        return frame.x(outputOffset(kind));
+    }
+
+    void gateStage() {
+        if (s.zero || s.one) return;
+        const double a = l.gateInput();
+        const int shown = view.shownTerms < 0 ? m() : std::min(view.shownTerms, m());
         for (int j = 0; j < shown; ++j) {
-            const DrawnTerm& term = terms[static_cast<std::size_t>(j)];
+            const DrawnTerm& term = s.terms[static_cast<std::size_t>(j)];
             const int topPx = l.y(l.top(j));
             const int midPx = l.y(l.middle(j));
             const int count = term.count;
             const int spacing = wireSpacing(count);
             int i = 0;
-            for (int k = 1; k <= n; ++k) {
+            for (int k = 1; k <= c.n; ++k) {
                 const int literal = term.literals[static_cast<std::size_t>(k - 1)];
                 if (literal < 0) continue;
                 const int railX = l.x(literal == 1 ? l.railTrue(k) : l.railComplement(k));
                 const int wy = count >= 2
                                    ? midPx + static_cast<int>(std::lround((i - (count - 1) / 2.0) * spacing))
                                    : midPx;
-                p.pen(kWireColor);
+                pen(kWireColor);
                 canvas.setBrush({kWireColor, true});
                 canvas.rectangle({railX - 1, wy - 1, railX + 2, wy + 2});
                 if (count >= 2) {
                     canvas.line({railX, wy}, {l.x(a), wy});
-                    p.pen(kTextColor);
+                    pen(kTextColor);
                     canvas.line({l.x(a), wy}, {l.x(a), topPx});
                 } else if (!nand) {
                     canvas.line({railX, midPx}, {l.x(l.busX()), midPx});
@@ -368,60 +350,50 @@ MiniCircuitResult paintOrMeasure(Canvas& canvas, MiniHost host, MiniForm form, c
                 ++i;
             }
             if (count >= 2 || (count == 1 && nand)) {
-                if (visible(topPx)) {
-                    p.pen(kTextColor);
-                    p.hollow();
-                    p.andBody(a, topPx);
-                    if (nand) p.nandBubble(a, topPx);
-                }
-                p.pen(kWireColor);
-                canvas.line({l.x(a + (nand ? 3.45 : 2.6)), midPx}, {l.x(l.busX()), midPx});
+                const int outX = gate(nand ? GateKind::Nand : GateKind::And, a, topPx);
+                pen(kWireColor);
+                canvas.line({outX, midPx}, {l.x(l.busX()), midPx});
             }
         }
     }
 
-    // Output stage.
-    if (view.showOutputStage) {
+    void outputStage() {
         const int mid0 = l.y(l.middle(0));
-        const double lineStart = 2 * n + 9.5 + l.dx;
-        const double lineEnd = 2 * n + 17.5 + l.dx;
+        const double lineStart = l.outputLineStart();
+        const double lineEnd = l.outputLineEnd();
         const auto plainOutput = [&]() {
-            p.pen(kWireColor);
+            pen(kWireColor);
             canvas.line({l.x(lineStart), mid0}, {l.x(lineEnd), mid0});
-            p.terminal(lineEnd - 5.5, mid0);
-            canvas.setFont(eqFont);
+            terminal(lineEnd, mid0);
+            canvas.setFont(kEquationFont);
             canvas.text({l.x(lineEnd + 1), l.y(l.middle(0) - 0.5)}, std::string(1, c.outputName));
         };
-        const double supplyX = 2 * n + 9.5 + l.dx;
-        const Color barColour = kmap ? colors::Navy : kWireColor;
-        if (zero) {
+        // A constant: the output line taken down to 0 V or up to 5 V.
+        const auto supply = [&](int barY, Point labelAt, const std::string& label) {
             plainOutput();
+            pen(kWireColor);
+            canvas.line({l.x(lineStart), mid0}, {l.x(lineStart), barY});
+            pen(kmap() ? colors::Navy : kWireColor, 2);
+            canvas.line({l.x(lineStart - 1), barY}, {l.x(lineStart + 1), barY});
+            canvas.setFont(kEquationFont);
+            canvas.text(labelAt, label);
+        };
+        const int labelX = l.x(lineStart - 0.5);
+        if (s.zero) {
             const int y = l.y(l.middle(0) + 4);
-            p.pen(kWireColor);
-            canvas.line({l.x(supplyX), mid0}, {l.x(supplyX), y});
-            p.pen(barColour, 2);
-            canvas.line({l.x(supplyX - 1), y}, {l.x(supplyX + 1), y});
-            canvas.setFont(eqFont);
-            canvas.text({l.x(2 * n + 9 + l.dx), y + 2}, "0V");
-        } else if (one) {
-            plainOutput();
-            const int y = l.y(l.middle(0) - 4);
-            p.pen(kWireColor);
-            canvas.line({l.x(supplyX), mid0}, {l.x(supplyX), y});
-            p.pen(barColour, 2);
-            canvas.line({l.x(supplyX - 1), y}, {l.x(supplyX + 1), y});
-            canvas.setFont(eqFont);
-            canvas.text({l.x(2 * n + 9 + l.dx), l.y(l.middle(0) - 5) - 2}, kmap ? "+5V" : "5V");
-        } else if (m == 1 && !nand) {
+            supply(y, {labelX, y + 2}, "0V");
+        } else if (s.one) {
+            supply(l.y(l.middle(0) - 4), {labelX, l.y(l.middle(0) - 5) - 2}, kmap() ? "+5V" : "5V");
+        } else if (m() == 1 && !nand) {
             plainOutput();
         } else {
+            const int m = this->m();
             const double centre = l.stackCentre(m);
             const double o = l.outputGate();
-            const int topPx = l.y(centre - 1);
             const int upper = l.y(centre - 0.5);
             const int lower = l.y(centre + 0.5);
             const int bus = l.x(l.busX());
-            p.pen(kWireColor);
+            pen(kWireColor);
             // The bus, a double line.
             for (int d = 0; d <= 1; ++d) {
                 if (m >= 2) {
@@ -436,40 +408,50 @@ MiniCircuitResult paintOrMeasure(Canvas& canvas, MiniHost host, MiniForm form, c
                 canvas.line({l.x(o - l.stubLength()), sy}, {l.x(o + 0.1), sy});
                 canvas.line({l.x(o - l.stubLength()), sy + 1}, {l.x(o + 0.1), sy + 1});
             }
-            if (m >= 2 && m % 2 == 1)
-                canvas.line({l.x(2 * n + 9.5 + l.dx), l.y(centre)}, {l.x(o + 0.5), l.y(centre)});
-            if (visible(topPx)) {
-                p.pen(kTextColor);
-                p.hollow();
-                if (nand) {
-                    p.andBody(o, topPx);
-                    p.nandBubble(o, topPx);
-                } else {
-                    p.orBody(o, topPx);
-                }
-            }
+            if (m >= 2 && m % 2 == 1) canvas.line({l.x(lineStart), l.y(centre)}, {l.x(o + 0.5), l.y(centre)});
+            const int outX = gate(nand ? GateKind::Nand : GateKind::Or, o, l.y(centre - 1));
             const int outY = l.y(centre);
-            p.pen(kWireColor);
-            canvas.line({l.x(o + (nand ? 3.45 : 2.6)), outY}, {l.x(o + 5.5), outY});
-            p.terminal(o, outY);
-            canvas.setFont(eqFont);
+            pen(kWireColor);
+            canvas.line({outX, outY}, {l.x(o + 5.5), outY});
+            terminal(o + 5.5, outY);
+            canvas.setFont(kEquationFont);
             canvas.text({l.x(o + 6.5), l.y(centre - 0.5)}, std::string(1, c.outputName));
         }
     }
-    canvas.setFont(savedFont);
-    return r;
-}
+};
 
 }  // namespace
 
+int miniUnit(Canvas& canvas) {
+    return widthIn(canvas, {"Times New Roman", 14, true, false, false, kTextColor}, "H");
+}
+
+int kmapUnit(Canvas& canvas) {
+    return widthIn(canvas, {"Times New Roman", 16, true, false, false, kTextColor}, "H");
+}
+
 MiniCircuitResult paintMiniCircuit(Canvas& canvas, MiniHost host, MiniForm form, const MiniCircuit& circuit,
                                    const MiniView& view) {
-    return paintOrMeasure(canvas, host, form, circuit, view, true);
+    const Measures s = measure(canvas, host, circuit, view);
+    const Font saved = canvas.font();
+    canvas.setFont(kEquationFont);
+    const Rect area = view.area.empty() ? Rect{0, 0, s.result.width, s.result.height} : view.area;
+    canvas.fillRect(area, host == MiniHost::KMap ? colors::Silver : colors::White);
+    if (!(host == MiniHost::TruthTable && s.zero)) {
+        Painter p{canvas, host, form == MiniForm::NandNand, circuit, view, s};
+        p.bottomPx = view.visibleHeight > 0 ? view.visibleHeight : area.bottom;
+        p.rails();
+        p.equation();
+        p.gateStage();
+        if (view.showOutputStage) p.outputStage();
+    }
+    canvas.setFont(saved);
+    return s.result;
 }
 
 MiniCircuitResult measureMiniCircuit(Canvas& metrics, MiniHost host, const MiniCircuit& circuit,
                                      const MiniView& view) {
-    return paintOrMeasure(metrics, host, MiniForm::AndOr, circuit, view, false);
+    return measure(metrics, host, circuit, view).result;
 }
 
 }  // namespace corvessa
