@@ -1,7 +1,5 @@
 #include "orbanel/model/diagram_drawing.h"
 
-#include "orbanel/model/diagram_editor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,21 +17,11 @@ namespace {
 constexpr Color kGridColor{255, 244, 240};
 constexpr Color kGridFifthColor{255, 224, 176};
 
-// Grid positions come from files and may be anything a 32-bit field holds, so the arithmetic on
-// them is done in double and the pixels are bounded (see roundHalfEven).
 int px(const DiagramView& v, double col) {
-    return roundHalfEven((col - v.scrollX) * v.unit);
+    return columnPixel(v, col);
 }
 int py(const DiagramView& v, double row) {
-    return roundHalfEven((row - v.scrollY) * v.unit) + kDiagramTop;
-}
-
-double g(int v) {
-    return static_cast<double>(v);
-}
-
-int boundedGrid(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, -kPixelLimit, kPixelLimit));
+    return rowPixel(v, row);
 }
 
 corvessa::Font textFont(const DiagramView& v, Color color, bool symbol) {
@@ -44,12 +32,6 @@ corvessa::Font textFont(const DiagramView& v, Color color, bool symbol) {
         f.symbol = true;
     }
     return f;
-}
-
-// The longer of the link's two texts, one grid unit a character (a Moore machine's links may
-// hold an output too, read from a file; the hit box covers it as well).
-int textLength(const Link& l) {
-    return static_cast<int>(std::max(l.input.size(), l.output.size()));
 }
 
 void drawLinkShape(Canvas& c, const Machine& m, const DiagramView& v, LinkRef ref, Color color,
@@ -83,114 +65,6 @@ void drawStateRing(Canvas& c, const DiagramView& v, const State& s) {
 }
 
 }  // namespace
-
-int roundHalfEven(double v) {
-    // Bounded so that no coordinate overflows when a few of them are added up later.
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(v, -double(kPixelLimit), double(kPixelLimit))));
-}
-
-corvessa::Font diagramFont(int fontSize) {
-    corvessa::Font f;
-    f.family = "Times New Roman";
-    f.pointSize = fontSize;
-    f.bold = true;
-    return f;
-}
-
-int measureGridUnit(Canvas& canvas, int fontSize) {
-    canvas.setFont(diagramFont(fontSize));
-    return canvas.textHeight("H") / 2 + 1;
-}
-
-Point gridToPixel(const DiagramView& v, double column, double row) {
-    return {px(v, column), py(v, row)};
-}
-
-Point stateCentre(const DiagramView& v, const State& s) {
-    return {px(v, g(s.x)), py(v, g(s.y))};
-}
-
-Rect stateEllipse(const DiagramView& v, const State& s) {
-    return {px(v, g(s.x) - 2), py(v, g(s.y) - 1.5), px(v, g(s.x) + 2), py(v, g(s.y) + 1.5)};
-}
-
-namespace {
-int outlineDy(int u, int d, int side) {
-    u = std::max(u, 1);
-    const double r = static_cast<double>(d) / (2.0 * u);
-    return roundHalfEven(side * static_cast<double>(roundHalfEven(roundHalfEven(1.5 * u) *
-                                                                  std::sqrt(std::fabs(1.0 - r * r)))));
-}
-}  // namespace
-
-Point outlinePoint(const DiagramView& v, const State& s, int offset, int side) {
-    const Point c = stateCentre(v, s);
-    const int d = roundHalfEven(static_cast<double>(static_cast<long long>(offset) * v.unit / 12));
-    return {c.x + d, c.y + outlineDy(v.unit, d, side)};
-}
-
-OutlineSpot outlineSpotFor(const DiagramView& v, const State& s, Point mouse) {
-    const Point c = stateCentre(v, s);
-    const int u = std::max(v.unit, 1);
-    OutlineSpot spot;
-    const int dx = std::clamp(mouse.x - c.x, -2 * u, 2 * u);
-    spot.side = mouse.y >= c.y ? 1 : -1;
-    spot.offset = dx * 12 / u;
-    spot.point = {c.x + dx, c.y + outlineDy(u, dx, spot.side)};
-    return spot;
-}
-
-Point linkStartPoint(const DiagramView& v, const Machine& m, LinkRef ref) {
-    const Link& l = m.link(ref);
-    return outlinePoint(v, m.states[static_cast<std::size_t>(ref.state)], l.startOffset, l.startSide);
-}
-
-Point linkEndPoint(const DiagramView& v, const Machine& m, LinkRef ref) {
-    const Link& l = m.link(ref);
-    return outlinePoint(v, m.states[static_cast<std::size_t>(l.target)], l.endOffset, l.endSide);
-}
-
-std::vector<Point> arrowHead(Point from, Point to, double length, double angle) {
-    const int dx = to.x - from.x, dy = to.y - from.y;
-    const double a = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
-    auto corner = [&](double turn) {
-        return Point{roundHalfEven(to.x - length * std::cos(a + turn)),
-                     roundHalfEven(to.y - length * std::sin(a + turn))};
-    };
-    return {to, corner(angle), corner(-angle)};
-}
-
-LoopShape selfLoopShape(const DiagramView& v, const State& s, bool right) {
-    const int u = v.unit;
-    const double X = s.x, Y = s.y;
-    LoopShape loop;
-    if (!right) {
-        loop.box = {px(v, X - 3.5), py(v, Y - 1.2), px(v, X - 1), py(v, Y + 1.2)};
-        loop.arcStart = {px(v, X - 1.4), py(v, Y - 1)};
-        loop.arcEnd = {px(v, X - 1.4), py(v, Y + 1)};
-        const Point tip{px(v, X - 1.5), py(v, Y - 1)};
-        loop.arrow = {tip, {tip.x - u, tip.y + u / 3}, {tip.x - u, tip.y - u / 2}};
-    } else {
-        loop.box = {px(v, X + 1), py(v, Y - 1.2), px(v, X + 3.5), py(v, Y + 1.2)};
-        loop.arcStart = {px(v, X + 1.4), py(v, Y + 1)};
-        loop.arcEnd = {px(v, X + 1.4), py(v, Y - 1)};
-        const Point tip{px(v, X + 1.5), py(v, Y - 1)};
-        loop.arrow = {tip, {tip.x + u, tip.y + u / 3}, {tip.x + u, tip.y - u / 2}};
-    }
-    return loop;
-}
-
-GridBox linkTextBox(const Machine& m, LinkRef ref) {
-    const State& s = m.states[static_cast<std::size_t>(ref.state)];
-    const Link& l = m.link(ref);
-    GridBox b;
-    b.left = boundedGrid(static_cast<long long>(s.x) + l.textX);
-    b.top = boundedGrid(static_cast<long long>(s.y) + l.textY);
-    b.right = b.left + textLength(l);
-    b.bottom = b.top + (m.moore ? 2 : 4);
-    return b;
-}
 
 void drawGrid(Canvas& canvas, const DiagramView& v, int width, int height) {
     const int u = std::max(v.unit, 1);
@@ -237,7 +111,7 @@ void drawDiagram(Canvas& c, const Machine& m, const DiagramView& v) {
                 c.setFont(textFont(v, colors::Navy, l.outputSymbol));
                 c.text({t.x, t.y + 2 * u}, l.output);
                 c.setPen({colors::Red, 1});
-                c.line({t.x, t.y + 2 * u - 1}, {t.x + textLength(l) * u, t.y + 2 * u - 1});
+                c.line({t.x, t.y + 2 * u - 1}, {t.x + linkTextLength(l) * u, t.y + 2 * u - 1});
             }
             c.setPen({colors::Navy, 1});
             drawLinkShape(c, m, v, {si, li}, colors::Navy, u, 0.3);
@@ -271,24 +145,24 @@ void drawCheckHighlight(Canvas& c, const Machine& m, const DiagramView& v, const
     }
 }
 
-void drawDiagramWindow(Canvas& c, const FsmDocument& doc, const DiagramEditor& editor, int width,
+void drawDiagramWindow(Canvas& c, const FsmDocument& doc, const DiagramOverlay& overlay, int width,
                        int height) {
-    const DiagramView& v = editor.view();
+    const DiagramView& v = overlay.view;
     const Machine& m = doc.machine();
     c.fillRect({0, 0, width, height}, colors::White);
     drawGrid(c, v, width, height);
     drawDiagram(c, m, v);
-    const LinkRef sel = editor.selectedLink();
+    const LinkRef sel = overlay.selectedLink;
     if (m.hasLink(sel)) {
         drawLinkHighlight(c, m, v, sel, 15, 0.2);
         const GridBox b = linkTextBox(m, sel);
         c.setPen({colors::Red, 1});
         c.setBrush({colors::White, false});
         c.rectangle({px(v, b.left), py(v, b.top), px(v, b.right), py(v, b.bottom)});
-    } else if (m.hasState(editor.selectedState())) {
-        drawStateRing(c, v, m.states[static_cast<std::size_t>(editor.selectedState())]);
+    } else if (m.hasState(overlay.selectedState)) {
+        drawStateRing(c, v, m.states[static_cast<std::size_t>(overlay.selectedState)]);
     }
-    const DragFeedback f = editor.dragFeedback();
+    const DragFeedback& f = overlay.feedback;
     c.setPen({colors::Black, 1, corvessa::PenStyle::Dot});
     c.setBrush({colors::White, false});
     switch (f.kind) {

@@ -3,6 +3,7 @@
 // check and selection highlights, at the pixel positions the grid unit and scroll give.
 
 #include "common/model/canvas.h"
+#include "orbanel/model/diagram_geometry.h"
 #include "orbanel/model/fsm_document.h"
 #include "orbanel/model/machine.h"
 
@@ -10,67 +11,23 @@
 
 namespace orbanel {
 
-class DiagramEditor;
-
-inline constexpr int kDiagramTop = 50;       // pixel y of grid row 0 (below the tool bar)
-inline constexpr int kToolBarHeight = 55;    // the tool bar panel of the diagram window
-inline constexpr int kDefaultFontSize = 14;  // the "&Normal" scale
-// Pixel and grid coordinates are kept within +-kPixelLimit, so that positions read from a file,
-// which may be anything a 32-bit field holds, never overflow when added up.
-inline constexpr int kPixelLimit = 1 << 28;
-// The copy and print picture is at most this many pixels wide and high.
-inline constexpr int kMaxPictureSide = 8000;
-
-// How the diagram lies in the window: the grid unit u in pixels and the scroll positions.
-struct DiagramView {
-    int fontSize = kDefaultFontSize;
-    int unit = 10;    // u = (text height of "H" in the diagram font) div 2 + 1
-    int scrollX = 0;  // horizontal scroll bar position, grid columns (0..50)
-    int scrollY = 0;  // vertical scroll bar position, grid rows (0..50)
+// What follows the mouse during a drag (drawn over the picture instead of an XOR band).
+struct DragFeedback {
+    enum class Kind { None, Band, Frame, Ellipse };
+    Kind kind = Kind::None;
+    corvessa::Point from;  // Band
+    corvessa::Point to;    // Band
+    corvessa::Rect rect;   // Frame, Ellipse
+    friend bool operator==(const DragFeedback&, const DragFeedback&) = default;
 };
 
-// Bold "Times New Roman" at the scale's size.
-corvessa::Font diagramFont(int fontSize);
-// u for a font size, measured on the canvas (its font is changed).
-int measureGridUnit(corvessa::Canvas& canvas, int fontSize);
-
-// Rounding as the layouts were made with (halves to even).
-int roundHalfEven(double v);
-
-// Geometry in window pixels.
-corvessa::Point gridToPixel(const DiagramView& v, double column, double row);
-corvessa::Point stateCentre(const DiagramView& v, const State& s);
-corvessa::Rect stateEllipse(const DiagramView& v, const State& s);
-// The point on the state's outline for an offset in twelfths of u and a side (+1 lower).
-corvessa::Point outlinePoint(const DiagramView& v, const State& s, int offset, int side);
-// Offset (twelfths of u) and side for a mouse point: straight below or above it on the outline,
-// the horizontal distance clamped to +-2u.
-struct OutlineSpot {
-    int offset = 0;
-    int side = 1;
-    corvessa::Point point;
+// What the editor shows over the diagram: the view it is in, the selection and the drag.
+struct DiagramOverlay {
+    DiagramView view;
+    int selectedState = -1;
+    LinkRef selectedLink;
+    DragFeedback feedback;
 };
-OutlineSpot outlineSpotFor(const DiagramView& v, const State& s, corvessa::Point mouse);
-corvessa::Point linkStartPoint(const DiagramView& v, const Machine& m, LinkRef ref);
-corvessa::Point linkEndPoint(const DiagramView& v, const Machine& m, LinkRef ref);
-// A solid arrowhead at `to`: the tip and two corners `length` back, turned +-angle.
-std::vector<corvessa::Point> arrowHead(corvessa::Point from, corvessa::Point to, double length, double angle);
-// The arc of a self-loop and its arrowhead.
-struct LoopShape {
-    corvessa::Rect box;
-    corvessa::Point arcStart;
-    corvessa::Point arcEnd;
-    std::vector<corvessa::Point> arrow;
-};
-LoopShape selfLoopShape(const DiagramView& v, const State& s, bool right);
-// The link text box in grid units (column, row, right column, bottom row, inclusive).
-struct GridBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(int col, int row) const {
-        return col >= left && col <= right && row >= top && row <= bottom;
-    }
-};
-GridBox linkTextBox(const Machine& m, LinkRef ref);
 
 // The background grid across a width by height window.
 void drawGrid(corvessa::Canvas& canvas, const DiagramView& v, int width, int height);
@@ -85,7 +42,7 @@ void drawRunHighlight(corvessa::Canvas& canvas, const Machine& m, const DiagramV
 void drawCheckHighlight(corvessa::Canvas& canvas, const Machine& m, const DiagramView& v,
                         const CheckDisplay& check);
 // The whole window picture: white, grid, diagram, selection, drag feedback, run and check.
-void drawDiagramWindow(corvessa::Canvas& canvas, const FsmDocument& doc, const DiagramEditor& editor,
+void drawDiagramWindow(corvessa::Canvas& canvas, const FsmDocument& doc, const DiagramOverlay& overlay,
                        int width, int height);
 
 // The copy and print picture: its size for u, and the drawing scrolled to column 0, row 5.

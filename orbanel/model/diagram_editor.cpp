@@ -1,59 +1,18 @@
 #include "orbanel/model/diagram_editor.h"
 
+#include "orbanel/model/diagram_tools.h"
 #include "orbanel/model/fsm_file.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace orbanel {
 
+using corvessa::Key;
+using corvessa::KeyEvent;
+using corvessa::MouseButton;
+using corvessa::MouseEvent;
 using corvessa::Point;
-
-namespace {
-
-double angleBetween(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), 2 * std::numbers::pi);
-    return d > std::numbers::pi ? 2 * std::numbers::pi - d : d;
-}
-
-double distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-bool near10(Point a, Point b) {
-    return std::abs(a.x - b.x) <= 10 && std::abs(a.y - b.y) <= 10;
-}
-
-// Grid arithmetic on positions read from a file is done in 64 bits and stored back saturated.
-int saturate(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-long long gap(int a, long long b) {
-    return std::llabs(static_cast<long long>(a) - b);
-}
-
-// Half the distance from one state to another in columns and rows.
-void halfWay(Link& l, const State& from, const State& to) {
-    l.textX = saturate((static_cast<long long>(to.x) - from.x) / 2);
-    l.textY = saturate((static_cast<long long>(to.y) - from.y) / 2);
-}
-
-EditOutcome beep() {
-    EditOutcome o;
-    o.beep = true;
-    return o;
-}
-
-EditOutcome repaint() {
-    EditOutcome o;
-    o.repaint = true;
-    return o;
-}
-
-}  // namespace
 
 std::string validateStateValues(const StateValues& v) {
     return v.name.empty() ? kNoStateInfo : "";
@@ -63,543 +22,247 @@ std::string validateLinkValues(const LinkValues& v) {
     return v.input.empty() ? kNoLinkInfo : "";
 }
 
-void DiagramEditor::sync() {
-    if (revision_ == doc_.revision()) return;
-    // The machine was replaced (new, open, close): nothing of the old one may stay referenced.
-    clearSelection();
-    mode_ = DragMode::None;
-    pending_ = Pending::None;
-    snapshot_.clear();
-    undoEnabled_ = false;
-    revision_ = doc_.revision();
+// ---- What the tools share ----------------------------------------------------------------------------
+
+int DiagramEditState::gridCol(Point p) const {
+    return p.x / std::max(view.unit, 1) + view.scrollX;
 }
 
-void DiagramEditor::clearSelection() {
-    selState_ = -1;
-    selLink_ = {};
-    dragLink_ = {};
-    dragState_ = -1;
-    targetState_ = -1;
-    overTarget_ = 0;
+int DiagramEditState::gridRow(Point p) const {
+    return (p.y - kDiagramTop) / std::max(view.unit, 1) + view.scrollY;
 }
 
-int DiagramEditor::gridCol(Point p) const {
-    return p.x / std::max(view_.unit, 1) + view_.scrollX;
-}
-
-int DiagramEditor::gridRow(Point p) const {
-    return (p.y - kDiagramTop) / std::max(view_.unit, 1) + view_.scrollY;
-}
-
-int DiagramEditor::stateNear(int col, int row, int reach) const {
-    const Machine& m = doc_.machine();
+int DiagramEditState::stateNear(int col, int row, int reach) const {
+    const Machine& m = doc.machine();
     for (int i = 0; i < m.stateCount(); ++i) {
         const State& s = m.states[static_cast<std::size_t>(i)];
-        if (gap(s.x, col) <= reach && gap(s.y, row) <= reach) return i;
+        if (std::llabs(static_cast<long long>(s.x) - col) <= reach &&
+            std::llabs(static_cast<long long>(s.y) - row) <= reach)
+            return i;
     }
     return -1;
 }
 
-void DiagramEditor::takeSnapshot() {
-    if (doc_.hasStates())
-        snapshot_ = snapshotLines(doc_.machine());
-    else
-        snapshot_.clear();
+void DiagramEditState::clearSelection() {
+    selState = -1;
+    selLink = {};
 }
 
-EditOutcome DiagramEditor::changed() {
-    EditOutcome o;
-    o.runStopped = doc_.noteEdited();
-    revision_ = doc_.revision();
-    o.repaint = true;
-    o.machineChanged = true;
+void DiagramEditState::snapshot(bool enabled) {
+    if (doc.hasStates())
+        undo.take(snapshotLines(doc.machine()), enabled);
+    else
+        undo.clear();
+}
+
+EditOutcome DiagramEditState::changed() {
+    doc.noteEdited();
+    return EditOutcome::edited();
+}
+
+// ---- The editor ------------------------------------------------------------------------------------
+
+DiagramEditor::DiagramEditor(FsmDocument& doc) : state_(doc) {
+    tools_[0] = std::make_unique<SelectTool>(state_);
+    tools_[1] = std::make_unique<PlaceStateTool>(state_);
+    tools_[2] = std::make_unique<AddLinkTool>(state_);
+    tools_[3] = std::make_unique<MoveTool>(state_);
+}
+
+DiagramEditor::~DiagramEditor() = default;
+
+void DiagramEditor::sync() {
+    if (current()) return;
+    // The machine was replaced (new, open, close): nothing of the old one may stay referenced.
+    state_.clearSelection();
+    state_.mode = DragMode::None;
+    state_.pending = DiagramEditState::Pending::None;
+    state_.undo.clear();
+    for (auto& t : tools_) t->putDown();
+    revision_ = state_.doc.revision();
+}
+
+EditOutcome DiagramEditor::noted(EditOutcome o) {
+    revision_ = state_.doc.revision();
     return o;
 }
 
 EditOutcome DiagramEditor::setTool(Tool tool) {
     sync();
+    currentTool().putDown();
     tool_ = tool;
-    clearSelection();
-    mode_ = DragMode::None;
-    return repaint();
+    state_.clearSelection();
+    state_.mode = DragMode::None;
+    return EditOutcome::redraw();
 }
 
 bool DiagramEditor::canDelete() const {
-    if (revision_ != doc_.revision()) return false;
-    return doc_.machine().hasLink(selLink_) || doc_.machine().hasState(selState_);
+    if (!current()) return false;
+    return state_.doc.machine().hasLink(state_.selLink) || state_.doc.machine().hasState(state_.selState);
 }
 
 bool DiagramEditor::canUndo() const {
-    return revision_ == doc_.revision() && undoEnabled_ && snapshot_.size() > 3;
+    // A snapshot of a machine with no state holds the header lines only.
+    return current() && state_.undo.canUndo() && state_.undo.lines().size() > 3;
 }
 
-EditOutcome DiagramEditor::mouseDown(Point p) {
+EditOutcome DiagramEditor::press(const MouseEvent& e) {
     sync();
-    if (view_.unit <= 0 || !doc_.isOpen()) return {};
-    switch (tool_) {
-        case Tool::Select:
-            return selectAt(p);
-        case Tool::PlaceState: {
-            mode_ = DragMode::PlacingState;
-            pending_ = Pending::PlaceState;
-            placeCol_ = gridCol(p);
-            placeRow_ = gridRow(p);
-            EditOutcome o;
-            o.dialog = DialogRequest::StateValues;
-            o.showOutput = doc_.machine().moore;
-            return o;
-        }
-        case Tool::AddLink:
-            return linkDown(p);
-        case Tool::Move:
-            return moveDown(p);
-    }
+    if (e.button != MouseButton::Left || state_.view.unit <= 0 || !state_.doc.isOpen()) return {};
+    return noted(corvessa::pressOrDoubleClick<EditOutcome>(currentTool(), e));
+}
+
+EditOutcome DiagramEditor::move(const MouseEvent& e) {
+    sync();
+    if (!e.leftHeld) return {};
+    return noted(currentTool().move(e));
+}
+
+EditOutcome DiagramEditor::release(const MouseEvent& e) {
+    sync();
+    if (e.button != MouseButton::Left) return {};
+    return noted(currentTool().release(e));
+}
+
+EditOutcome DiagramEditor::key(const KeyEvent& e) {
+    sync();
+    if (e.key == Key::Delete) return deleteSelection();
     return {};
-}
-
-EditOutcome DiagramEditor::selectAt(Point p) {
-    const Machine& m = doc_.machine();
-    clearSelection();
-    mode_ = DragMode::None;
-    const int col = gridCol(p), row = gridRow(p);
-    for (int si = 0; si < m.stateCount(); ++si) {
-        const State& s = m.states[static_cast<std::size_t>(si)];
-        for (int li = 0; li < static_cast<int>(s.links.size()); ++li) {
-            const LinkRef ref{si, li};
-            const Link& l = m.link(ref);
-            bool hit = linkTextBox(m, ref).contains(col, row);
-            if (!hit && l.target == si) {
-                const long long hx = l.endOffset > 0 ? s.x + 2LL : s.x - 2LL;
-                hit = gap(col, hx) <= 2 && gap(row, s.y - 1LL) <= 2;
-            } else if (!hit) {
-                const Point a = linkStartPoint(view_, m, ref);
-                const Point b = linkEndPoint(view_, m, ref);
-                const double linkDir = std::atan2(b.y - a.y, b.x - a.x);
-                const double mouseDir = std::atan2(p.y - a.y, p.x - a.x);
-                hit = angleBetween(linkDir, mouseDir) < 0.08 && distance(a, p) < distance(a, b);
-            }
-            if (hit) {
-                selLink_ = ref;
-                mode_ = DragMode::LinkSelected;
-                return repaint();
-            }
-        }
-        if (gap(s.x, col) < 3 && gap(s.y, row) < 2) {
-            selState_ = si;
-            mode_ = DragMode::StateSelected;
-            return repaint();
-        }
-    }
-    EditOutcome o = repaint();  // a click on nothing
-    o.beep = true;
-    return o;
-}
-
-EditOutcome DiagramEditor::linkDown(Point p) {
-    const int source = stateNear(gridCol(p), gridRow(p), 2);
-    if (source < 0) return beep();
-    dragState_ = source;
-    startSpot_ = outlineSpotFor(view_, doc_.machine().states[static_cast<std::size_t>(source)], p);
-    anchor_ = startSpot_.point;
-    current_ = p;
-    targetState_ = -1;
-    overTarget_ = 0;
-    mode_ = DragMode::DrawingLink;
-    return repaint();
-}
-
-EditOutcome DiagramEditor::moveDown(Point p) {
-    const Machine& m = doc_.machine();
-    const int col = gridCol(p), row = gridRow(p);
-    clearSelection();
-    downPoint_ = p;
-    current_ = p;
-    for (int si = 0; si < m.stateCount(); ++si) {
-        const State& s = m.states[static_cast<std::size_t>(si)];
-        for (int li = 0; li < static_cast<int>(s.links.size()); ++li) {
-            const LinkRef ref{si, li};
-            const Link& l = m.link(ref);
-            if (l.target == si) {
-                const long long hx = l.endOffset > 0 ? s.x + 2LL : s.x - 2LL;
-                if (gap(col, hx) <= 1 && gap(row, s.y) <= 1) {
-                    dragLink_ = ref;
-                    anchor_ = gridToPixel(view_, static_cast<double>(hx), s.y);
-                    mode_ = DragMode::MovingLinkEnd;
-                    return repaint();
-                }
-                continue;
-            }
-            const Point a = linkStartPoint(view_, m, ref);
-            if (near10(a, p)) {
-                dragLink_ = ref;
-                current_ = a;
-                mode_ = DragMode::MovingLinkStart;
-                return repaint();
-            }
-            if (near10(linkEndPoint(view_, m, ref), p)) {
-                dragLink_ = ref;
-                anchor_ = a;
-                mode_ = DragMode::MovingLinkEnd;
-                return repaint();
-            }
-        }
-    }
-    for (int si = 0; si < m.stateCount(); ++si) {
-        const State& s = m.states[static_cast<std::size_t>(si)];
-        for (int li = 0; li < static_cast<int>(s.links.size()); ++li) {
-            const GridBox box = linkTextBox(m, {si, li});
-            if (box.contains(col, row)) {
-                dragLink_ = {si, li};
-                labelWidth_ = box.right - box.left;
-                mode_ = DragMode::MovingLinkText;
-                return repaint();
-            }
-        }
-        const long long labelRow = static_cast<long long>(s.y) + s.outputY;
-        if (m.moore && !s.output.empty() && gap(col, static_cast<long long>(s.x) + s.outputX) <= 1 &&
-            (row == labelRow || row == labelRow + 1)) {
-            dragState_ = si;
-            mode_ = DragMode::MovingLabel;
-            return repaint();
-        }
-        if (gap(col, s.x) <= 1 && gap(row, s.y) <= 1) {
-            dragState_ = si;
-            mode_ = DragMode::MovingState;
-            return repaint();
-        }
-    }
-    return beep();
-}
-
-void DiagramEditor::trackTarget(Point p) {
-    current_ = p;
-    targetState_ = stateNear(gridCol(p), gridRow(p), 2);
-    overTarget_ = targetState_ >= 0 ? 3 : 0;
-    if (targetState_ >= 0) {
-        endSpot_ = outlineSpotFor(view_, doc_.machine().states[static_cast<std::size_t>(targetState_)], p);
-        current_ = endSpot_.point;
-    }
-}
-
-EditOutcome DiagramEditor::mouseMove(Point p) {
-    sync();
-    const Machine& m = doc_.machine();
-    switch (mode_) {
-        case DragMode::DrawingLink:
-        case DragMode::MovingLinkEnd:
-            trackTarget(p);
-            return repaint();
-        case DragMode::MovingLinkStart:
-            if (!m.hasLink(dragLink_)) return {};
-            current_ = outlineSpotFor(view_, m.states[static_cast<std::size_t>(dragLink_.state)], p).point;
-            return repaint();
-        case DragMode::MovingLinkText:
-        case DragMode::MovingLabel:
-        case DragMode::MovingState:
-            current_ = p;
-            return repaint();
-        default:
-            return {};
-    }
-}
-
-EditOutcome DiagramEditor::mouseUp(Point p) {
-    sync();
-    switch (mode_) {
-        case DragMode::DrawingLink: {
-            trackTarget(p);
-            mode_ = DragMode::None;
-            if (targetState_ < 0 || !doc_.machine().hasState(dragState_)) {
-                clearSelection();
-                EditOutcome o = beep();
-                o.repaint = true;
-                return o;
-            }
-            pending_ = Pending::NewLink;
-            // Dropping a link on a state marks the machine modified before its dialog opens.
-            doc_.markModified();
-            EditOutcome o = repaint();
-            o.machineChanged = true;
-            o.dialog = DialogRequest::LinkConditions;
-            o.showOutput = !doc_.machine().moore;
-            return o;
-        }
-        case DragMode::MovingLinkEnd:
-        case DragMode::MovingLinkStart:
-        case DragMode::MovingLinkText:
-        case DragMode::MovingLabel:
-        case DragMode::MovingState: {
-            EditOutcome o = moveUp(p);
-            mode_ = DragMode::None;
-            clearSelection();
-            o.repaint = true;
-            return o;
-        }
-        default:
-            return {};
-    }
-}
-
-EditOutcome DiagramEditor::moveUp(Point p) {
-    const Machine& m = doc_.machine();
-    const int col = gridCol(p), row = gridRow(p);
-    auto resetText = [](Machine& mm, LinkRef ref) {
-        Link& l = mm.link(ref);
-        halfWay(l, mm.states[static_cast<std::size_t>(ref.state)],
-                mm.states[static_cast<std::size_t>(l.target)]);
-    };
-    switch (mode_) {
-        case DragMode::MovingLinkEnd: {
-            trackTarget(p);
-            if (!m.hasLink(dragLink_) || targetState_ < 0) return beep();
-            takeSnapshot();
-            Machine& mm = doc_.editMachine();
-            Link& l = mm.link(dragLink_);
-            l.endOffset = endSpot_.offset;
-            l.endSide = endSpot_.side;
-            l.target = targetState_;
-            resetText(mm, dragLink_);
-            break;
-        }
-        case DragMode::MovingLinkStart: {
-            if (!m.hasLink(dragLink_)) return {};
-            const OutlineSpot spot =
-                outlineSpotFor(view_, m.states[static_cast<std::size_t>(dragLink_.state)], p);
-            takeSnapshot();
-            Machine& mm = doc_.editMachine();
-            mm.link(dragLink_).startOffset = spot.offset;
-            mm.link(dragLink_).startSide = spot.side;
-            resetText(mm, dragLink_);
-            break;
-        }
-        case DragMode::MovingLinkText: {
-            if (!m.hasLink(dragLink_)) return {};
-            takeSnapshot();
-            // Moved by the distance dragged, in whole units.
-            const int u = std::max(view_.unit, 1);
-            Link& l = doc_.editMachine().link(dragLink_);
-            l.textX = saturate(static_cast<long long>(l.textX) + (p.x - downPoint_.x) / u);
-            l.textY = saturate(static_cast<long long>(l.textY) + (p.y - downPoint_.y) / u);
-            break;
-        }
-        case DragMode::MovingLabel: {
-            if (!m.hasState(dragState_)) return {};
-            takeSnapshot();
-            State& s = doc_.editMachine().states[static_cast<std::size_t>(dragState_)];
-            s.outputX = saturate(static_cast<long long>(col) - s.x);
-            s.outputY = saturate(static_cast<long long>(row) - s.y);
-            break;
-        }
-        case DragMode::MovingState: {
-            if (!m.hasState(dragState_)) return {};
-            if (col < 3 || row < 2) return beep();
-            takeSnapshot();
-            State& s = doc_.editMachine().states[static_cast<std::size_t>(dragState_)];
-            s.x = col;
-            s.y = row;
-            break;
-        }
-        default:
-            return {};
-    }
-    undoEnabled_ = true;
-    return changed();
-}
-
-EditOutcome DiagramEditor::doubleClick() {
-    sync();
-    if (tool_ != Tool::Select) return {};
-    const Machine& m = doc_.machine();
-    EditOutcome o;
-    if (m.hasLink(selLink_)) {
-        const Link& l = m.link(selLink_);
-        pending_ = Pending::EditLink;
-        o.dialog = DialogRequest::LinkConditions;
-        o.linkValues = {l.input, l.output, l.inputSymbol, l.outputSymbol};
-        o.showOutput = !m.moore;
-    } else if (m.hasState(selState_)) {
-        const State& s = m.states[static_cast<std::size_t>(selState_)];
-        pending_ = Pending::EditState;
-        o.dialog = DialogRequest::StateValues;
-        o.stateValues = {s.name, s.output, s.nameSymbol, s.outputSymbol, s.kind};
-        o.showOutput = m.moore;
-    }
-    return o;
 }
 
 EditOutcome DiagramEditor::acceptState(const StateValues& values) {
     sync();
-    const Pending pending = pending_;
-    pending_ = Pending::None;
-    mode_ = DragMode::None;
-    if (!validateStateValues(values).empty()) return repaint();
-    Machine& m = doc_.editMachine();
-    if (pending == Pending::PlaceState) {
-        const bool hadStates = !m.empty();
-        takeSnapshot();
+    const auto pending = std::exchange(state_.pending, DiagramEditState::Pending::None);
+    state_.mode = DragMode::None;
+    if (!validateStateValues(values).empty()) return EditOutcome::redraw();
+    Machine& m = state_.edit();
+    if (pending == DiagramEditState::Pending::PlaceState) {
+        // The first state placed cannot be taken back: there was nothing before it.
+        state_.snapshot(!m.empty());
         State s;
         s.name = cutText(values.name);
         s.output = cutText(values.output);
         s.nameSymbol = values.nameSymbol;
         s.outputSymbol = values.outputSymbol;
         s.kind = values.kind;
-        s.x = placeCol_;
-        s.y = placeRow_;
+        s.x = state_.placeCol;
+        s.y = state_.placeRow;
         m.appendState(std::move(s));
-        undoEnabled_ = hadStates;
-        return changed();
+        return noted(state_.changed());
     }
-    if (pending == Pending::EditState && m.hasState(selState_)) {
-        State& s = m.states[static_cast<std::size_t>(selState_)];
+    if (pending == DiagramEditState::Pending::EditState && m.hasState(state_.selState)) {
+        State& s = m.states[static_cast<std::size_t>(state_.selState)];
         s.name = cutText(values.name);
         s.output = cutText(values.output);
         s.nameSymbol = values.nameSymbol;
         s.outputSymbol = values.outputSymbol;
         s.kind = values.kind;
-        undoEnabled_ = false;  // the snapshot no longer fits
-        snapshot_.clear();
-        const int keep = selState_;
-        EditOutcome o = changed();
-        selState_ = keep;
-        return o;
+        state_.undo.clear();  // the snapshot no longer fits
+        return noted(state_.changed());
     }
-    return repaint();
+    return EditOutcome::redraw();
 }
 
 EditOutcome DiagramEditor::acceptLink(const LinkValues& values) {
     sync();
-    const Pending pending = pending_;
-    pending_ = Pending::None;
-    mode_ = DragMode::None;
-    if (!validateLinkValues(values).empty()) return repaint();
-    Machine& m = doc_.editMachine();
-    if (pending == Pending::NewLink && m.hasState(dragState_) && m.hasState(targetState_)) {
-        takeSnapshot();
+    const auto pending = std::exchange(state_.pending, DiagramEditState::Pending::None);
+    state_.mode = DragMode::None;
+    if (!validateLinkValues(values).empty()) return EditOutcome::redraw();
+    Machine& m = state_.edit();
+    if (pending == DiagramEditState::Pending::NewLink && m.hasState(state_.linkSource) &&
+        m.hasState(state_.linkTarget)) {
+        state_.snapshot();
         Link l;
         l.input = cutText(values.input);
         l.output = cutText(values.output);
         l.inputSymbol = values.inputSymbol;
         l.outputSymbol = values.outputSymbol;
-        l.startOffset = startSpot_.offset;
-        l.startSide = startSpot_.side;
-        l.endOffset = endSpot_.offset;
-        l.endSide = endSpot_.side;
-        l.target = targetState_;
-        const int u = std::max(view_.unit, 1);
-        l.textX = (endSpot_.point.x - startSpot_.point.x) / 2 / u;
-        l.textY = (endSpot_.point.y - startSpot_.point.y) / 2 / u;
-        if (l.target == dragState_) {
+        l.startOffset = state_.startSpot.offset;
+        l.startSide = state_.startSpot.side;
+        l.endOffset = state_.endSpot.offset;
+        l.endSide = state_.endSpot.side;
+        l.target = state_.linkTarget;
+        const int u = std::max(state_.view.unit, 1);
+        l.textX = (state_.endSpot.point.x - state_.startSpot.point.x) / 2 / u;
+        l.textY = (state_.endSpot.point.y - state_.startSpot.point.y) / 2 / u;
+        if (l.target == state_.linkSource) {
             l.textX += l.endOffset > 0 ? 4 : -6;
             l.textY = -1;
         }
-        m.appendLink(dragState_, std::move(l));
-        clearSelection();
-        undoEnabled_ = true;
-        return changed();
+        m.appendLink(state_.linkSource, std::move(l));
+        state_.clearSelection();
+        return noted(state_.changed());
     }
-    if (pending == Pending::EditLink && m.hasLink(selLink_)) {
-        Link& l = m.link(selLink_);
+    if (pending == DiagramEditState::Pending::EditLink && m.hasLink(state_.selLink)) {
+        Link& l = m.link(state_.selLink);
         l.input = cutText(values.input);
         l.output = cutText(values.output);
         l.inputSymbol = values.inputSymbol;
         l.outputSymbol = values.outputSymbol;
-        undoEnabled_ = false;
-        snapshot_.clear();
-        const LinkRef keep = selLink_;
-        EditOutcome o = changed();
-        selLink_ = keep;
-        return o;
+        state_.undo.clear();
+        return noted(state_.changed());
     }
-    clearSelection();
-    return repaint();
+    state_.clearSelection();
+    return EditOutcome::redraw();
 }
 
 EditOutcome DiagramEditor::cancelDialog() {
     sync();
-    if (pending_ == Pending::NewLink) clearSelection();
-    pending_ = Pending::None;
-    mode_ = DragMode::None;
-    return repaint();
+    if (state_.pending == DiagramEditState::Pending::NewLink) state_.clearSelection();
+    state_.pending = DiagramEditState::Pending::None;
+    state_.mode = DragMode::None;
+    return EditOutcome::redraw();
 }
 
 EditOutcome DiagramEditor::deleteSelection() {
     sync();
     if (!canDelete()) return {};
-    takeSnapshot();
-    Machine& m = doc_.editMachine();
-    if (m.hasLink(selLink_))
-        m.deleteLink(selLink_);
+    state_.snapshot();
+    Machine& m = state_.edit();
+    if (m.hasLink(state_.selLink))
+        m.deleteLink(state_.selLink);
     else
-        m.deleteState(selState_);
-    clearSelection();
-    mode_ = DragMode::None;
-    undoEnabled_ = true;
-    return changed();
+        m.deleteState(state_.selState);
+    state_.clearSelection();
+    state_.mode = DragMode::None;
+    return noted(state_.changed());
 }
 
 EditOutcome DiagramEditor::undo() {
     sync();
     if (!canUndo()) return {};
-    if (!restoreSnapshot(snapshot_, doc_.editMachine())) return {};
-    undoEnabled_ = false;
-    clearSelection();
-    mode_ = DragMode::None;
-    return changed();
+    if (!restoreSnapshot(state_.undo.takeBack(), state_.edit())) return {};
+    state_.clearSelection();
+    state_.mode = DragMode::None;
+    return noted(state_.changed());
 }
 
 EditOutcome DiagramEditor::resetLinkTextPositions() {
     sync();
-    if (!doc_.hasStates()) return {};
-    takeSnapshot();
-    undoEnabled_ = true;
-    Machine& m = doc_.editMachine();
-    for (auto& s : m.states) {
-        for (auto& l : s.links) halfWay(l, s, m.states[static_cast<std::size_t>(l.target)]);
-    }
-    return changed();
+    if (!state_.doc.hasStates()) return {};
+    state_.snapshot();
+    Machine& m = state_.edit();
+    for (int si = 0; si < m.stateCount(); ++si)
+        for (int li = 0; li < static_cast<int>(m.states[static_cast<std::size_t>(si)].links.size()); ++li)
+            textHalfWay(m, {si, li});
+    return noted(state_.changed());
+}
+
+int DiagramEditor::selectedState() const {
+    return current() ? state_.selState : -1;
+}
+
+LinkRef DiagramEditor::selectedLink() const {
+    return current() ? state_.selLink : LinkRef{};
 }
 
 DragFeedback DiagramEditor::dragFeedback() const {
-    DragFeedback f;
-    const Machine& m = doc_.machine();
-    const int u = view_.unit;
-    if (revision_ != doc_.revision()) return f;
-    switch (mode_) {
-        case DragMode::DrawingLink:
-        case DragMode::MovingLinkEnd:
-            f.kind = DragFeedback::Kind::Band;
-            f.from = anchor_;
-            f.to = current_;
-            break;
-        case DragMode::MovingLinkStart:
-            if (!m.hasLink(dragLink_)) break;
-            f.kind = DragFeedback::Kind::Band;
-            f.from = current_;
-            f.to = linkEndPoint(view_, m, dragLink_);
-            break;
-        case DragMode::MovingLinkText: {
-            if (!m.hasLink(dragLink_)) break;
-            const GridBox b = linkTextBox(m, dragLink_);
-            const Point tl = gridToPixel(view_, b.left, b.top);
-            const int dx = current_.x - downPoint_.x, dy = current_.y - downPoint_.y;
-            f.kind = DragFeedback::Kind::Frame;
-            f.rect = {tl.x + dx, tl.y + dy, tl.x + dx + labelWidth_ * u, tl.y + dy + (b.bottom - b.top) * u};
-            break;
-        }
-        case DragMode::MovingLabel:
-            f.kind = DragFeedback::Kind::Frame;
-            f.rect = {current_.x - u, current_.y - u / 2, current_.x + u, current_.y + u};
-            break;
-        case DragMode::MovingState: {
-            const int h = roundHalfEven(1.5 * u);
-            f.kind = DragFeedback::Kind::Ellipse;
-            f.rect = {current_.x - 2 * u, current_.y - h, current_.x + 2 * u, current_.y + h};
-            break;
-        }
-        default:
-            break;
-    }
-    return f;
+    if (!current()) return {};
+    return currentTool().feedback();
+}
+
+DiagramOverlay DiagramEditor::overlay() const {
+    return {state_.view, selectedState(), selectedLink(), dragFeedback()};
 }
 
 }  // namespace orbanel

@@ -1,12 +1,17 @@
 #pragma once
-// The state diagram editor as a state machine over plain mouse events: four tools, the drag
-// modes, hit rules, the state and link dialogs' results, delete, one-level undo and resetting
-// link text positions. Every event returns an EditOutcome for the window to act on.
+// The state diagram editor: four tools (select, place state, add link, move), each a class of its own
+// over the plain mouse events of the window, and the editor that holds what they share (selection,
+// undo snapshot, the dialog an edit waits for), deletes, undoes and resets link text positions. Every
+// event returns an EditOutcome for the window to act on.
 
-#include "common/model/canvas.h"
+#include "common/model/editor.h"
+#include "common/model/undo_snapshot.h"
 #include "orbanel/model/diagram_drawing.h"
+#include "orbanel/model/diagram_geometry.h"
 #include "orbanel/model/fsm_document.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,48 +60,94 @@ std::string validateLinkValues(const LinkValues& v);
 
 enum class DialogRequest { None, StateValues, LinkConditions };
 
-// What the window does after an event.
-struct EditOutcome {
-    bool repaint = false;         // redraw the diagram window
-    bool machineChanged = false;  // the machine was edited: redraw the table too, update "Modified"
-    bool runStopped = false;      // a shown run ended because of the edit: hide the run dialog
-    bool beep = false;            // warning beep
-    DialogRequest dialog = DialogRequest::None;  // open this dialog modally, then call accept/cancel
-    StateValues stateValues;                     // what "State Values" opens with
-    LinkValues linkValues;                       // what "Link Conditions" opens with
+// The dialog an edit needs: the window opens it modally with these values, then calls
+// acceptState/acceptLink (OK) or cancelDialog.
+struct DiagramDialog {
+    DialogRequest dialog = DialogRequest::None;
+    StateValues stateValues;
+    LinkValues linkValues;
     bool showOutput = false;  // the dialog's output part is shown (Moore states, Mealy links)
 };
 
-// What follows the mouse during a drag (drawn over the picture instead of an XOR band).
-struct DragFeedback {
-    enum class Kind { None, Band, Frame, Ellipse };
-    Kind kind = Kind::None;
-    corvessa::Point from;  // Band
-    corvessa::Point to;    // Band
-    corvessa::Rect rect;   // Frame, Ellipse
+// What the window does after an event: repaint; on `changed` redraw the table and "Modified" too (a
+// shown run has then been stopped by the edit); beep; open the requested dialog.
+using EditOutcome = corvessa::EditOutcome<DiagramDialog>;
+
+// The dialog an outcome asks for (None when it asks for none).
+inline DialogRequest dialogOf(const EditOutcome& o) {
+    return o.request ? o.request->dialog : DialogRequest::None;
+}
+
+// What the tools share.
+struct DiagramEditState {
+    explicit DiagramEditState(FsmDocument& d) : doc(d) {}
+
+    // The edit a dialog's OK completes.
+    enum class Pending { None, PlaceState, NewLink, EditState, EditLink };
+
+    FsmDocument& doc;
+    DiagramView view;
+    DragMode mode = DragMode::None;
+    int selState = -1;
+    LinkRef selLink;
+    corvessa::UndoSnapshot undo;
+
+    Pending pending = Pending::None;
+    int placeCol = 0;  // PlaceState
+    int placeRow = 0;
+    int linkSource = -1;  // NewLink
+    int linkTarget = -1;
+    OutlineSpot startSpot;
+    OutlineSpot endSpot;
+
+    int gridCol(corvessa::Point p) const;
+    int gridRow(corvessa::Point p) const;
+    // The first state within reach grid units of (col, row) in both directions, or -1.
+    int stateNear(int col, int row, int reach) const;
+    void clearSelection();
+    // Takes the undo snapshot of the machine before a change; enabled says whether Undo offers it.
+    void snapshot(bool enabled = true);
+    // Every edit ends here: the document notes it (a shown run stops, the check highlights go).
+    EditOutcome changed();
+    Machine& edit() { return doc.editMachine(); }
+    void markModified() { doc.markModified(); }
+};
+
+// One tool of the diagram window.
+class DiagramTool : public corvessa::EditorTool<EditOutcome> {
+public:
+    explicit DiagramTool(DiagramEditState& state) : s_(state) {}
+    // What follows the mouse while the tool drags something.
+    virtual DragFeedback feedback() const { return {}; }
+
+protected:
+    DiagramEditState& s_;
 };
 
 class DiagramEditor {
 public:
-    explicit DiagramEditor(FsmDocument& doc) : doc_(doc) {}
+    explicit DiagramEditor(FsmDocument& doc);
+    ~DiagramEditor();
 
     // Grid unit and scroll; the window sets them before events and repaints.
-    DiagramView& view() { return view_; }
-    const DiagramView& view() const { return view_; }
+    DiagramView& view() { return state_.view; }
+    const DiagramView& view() const { return state_.view; }
 
     Tool tool() const { return tool_; }
     // Choosing a tool clears the selection and disables Delete.
     EditOutcome setTool(Tool tool);
-    DragMode dragMode() const { return mode_; }
+    DragMode dragMode() const { return state_.mode; }
 
-    // Left button events in window pixels.
-    EditOutcome mouseDown(corvessa::Point p);
-    EditOutcome mouseMove(corvessa::Point p);
-    EditOutcome mouseUp(corvessa::Point p);
-    EditOutcome doubleClick();
+    // Mouse events in window pixels; only the left button edits. A press that is the second click
+    // of a double click opens the selection's dialog (select tool).
+    EditOutcome press(const corvessa::MouseEvent& e);
+    EditOutcome move(const corvessa::MouseEvent& e);
+    EditOutcome release(const corvessa::MouseEvent& e);
+    // Keys: Delete deletes the selection.
+    EditOutcome key(const corvessa::KeyEvent& e);
 
-    // The dialog asked for by the last outcome was closed with OK (the values are validated
-    // first) or Cancel.
+    // The dialog asked for by the last outcome was closed with OK (the values are validated first)
+    // or Cancel.
     EditOutcome acceptState(const StateValues& values);
     EditOutcome acceptLink(const LinkValues& values);
     EditOutcome cancelDialog();
@@ -108,46 +159,23 @@ public:
     // "&Reset Link Text Positions".
     EditOutcome resetLinkTextPositions();
 
-    int selectedState() const { return selState_; }  // -1 when none
-    LinkRef selectedLink() const { return selLink_; }
+    int selectedState() const;  // -1 when none
+    LinkRef selectedLink() const;
     DragFeedback dragFeedback() const;
+    // Selection and drag for the drawing.
+    DiagramOverlay overlay() const;
 
 private:
-    enum class Pending { None, PlaceState, NewLink, EditState, EditLink };
+    // Drops everything that refers to the old machine when it was replaced (new, open, close).
     void sync();
-    void clearSelection();
-    EditOutcome changed();
-    void takeSnapshot();
-    int stateNear(int col, int row, int reach) const;
-    EditOutcome selectAt(corvessa::Point p);
-    EditOutcome linkDown(corvessa::Point p);
-    EditOutcome moveDown(corvessa::Point p);
-    EditOutcome moveUp(corvessa::Point p);
-    void trackTarget(corvessa::Point p);
-    int gridCol(corvessa::Point p) const;
-    int gridRow(corvessa::Point p) const;
+    bool current() const { return revision_ == state_.doc.revision(); }
+    DiagramTool& currentTool() { return *tools_[static_cast<std::size_t>(tool_) - 1]; }
+    const DiagramTool& currentTool() const { return *tools_[static_cast<std::size_t>(tool_) - 1]; }
+    EditOutcome noted(EditOutcome o);
 
-    FsmDocument& doc_;
-    DiagramView view_;
+    DiagramEditState state_;
+    std::array<std::unique_ptr<DiagramTool>, 4> tools_;
     Tool tool_ = Tool::Select;
-    DragMode mode_ = DragMode::None;
-    Pending pending_ = Pending::None;
-    int selState_ = -1;
-    LinkRef selLink_;
-    LinkRef dragLink_;    // the link whose end, start or text is being moved
-    int dragState_ = -1;  // the state being moved, or whose label is moved, or a new link's source
-    int targetState_ = -1;
-    int overTarget_ = 0;  // 3 while the dragged link end lies on a state
-    corvessa::Point anchor_;
-    corvessa::Point current_;
-    corvessa::Point downPoint_;
-    int labelWidth_ = 0;
-    OutlineSpot startSpot_;
-    OutlineSpot endSpot_;
-    int placeCol_ = 0;
-    int placeRow_ = 0;
-    std::vector<std::string> snapshot_;
-    bool undoEnabled_ = false;
     int revision_ = -1;
 };
 

@@ -81,7 +81,7 @@ public:
     const FsmRun& run() const { return run_; }
 
 private:
-    friend class DiagramEditor;
+    friend struct DiagramEditState;
     // Every edit goes through here: stops a shown run, clears the check highlights, sets
     // modified. Returns true when a shown run was stopped.
     bool noteEdited();

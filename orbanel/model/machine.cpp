@@ -4,7 +4,9 @@
 
 namespace orbanel {
 
-std::string cutText(const std::string& text) { return text.substr(0, std::min(text.size(), kMaxTextLength)); }
+std::string cutText(const std::string& text) {
+    return text.substr(0, std::min(text.size(), kMaxTextLength));
+}
 
 bool Machine::hasLink(LinkRef ref) const {
     return hasState(ref.state) && ref.link >= 0 &&

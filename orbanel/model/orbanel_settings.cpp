@@ -8,7 +8,9 @@ OrbanelSettings OrbanelSettings::read(const corvessa::IniFile& ini) {
     return s;
 }
 
-void OrbanelSettings::write(corvessa::IniFile& ini) const { ini.writeBool("Options", "ShowHelp", showHelp); }
+void OrbanelSettings::write(corvessa::IniFile& ini) const {
+    ini.writeBool("Options", "ShowHelp", showHelp);
+}
 
 int scaleTag(int fontSize) {
     for (int i = 0; i < 5; ++i)
@@ -88,6 +90,8 @@ const std::vector<HintTopic>& hintTopics() {
     return topics;
 }
 
-std::string noHintTopicMessage(int topic) { return "No Help Topic for number - " + std::to_string(topic); }
+std::string noHintTopicMessage(int topic) {
+    return "No Help Topic for number - " + std::to_string(topic);
+}
 
 }  // namespace orbanel

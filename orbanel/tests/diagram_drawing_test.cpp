@@ -8,6 +8,11 @@
 namespace orbanel {
 namespace {
 
+using testing::doubleClick;
+using testing::down;
+using testing::drag;
+using testing::up;
+
 using corvessa::DrawOp;
 using corvessa::Point;
 using corvessa::RecordingCanvas;
@@ -188,19 +193,19 @@ TEST(DiagramDrawing, WindowShowsSelectionAndDragFeedback) {
     DiagramEditor editor(doc);
     editor.view().unit = 10;
     editor.setTool(Tool::PlaceState);
-    editor.mouseDown({105, 135});
+    editor.press(down({105, 135}));
     editor.acceptState({"A", "", false, false, kStartState});
     editor.setTool(Tool::Select);
-    editor.mouseDown({105, 135});
+    editor.press(down({105, 135}));
     RecordingCanvas c;
-    drawDiagramWindow(c, doc, editor, 400, 300);
+    drawDiagramWindow(c, doc, editor.overlay(), 400, 300);
     EXPECT_EQ(c.ops()[0].kind, DrawOp::Kind::FillRect);
     EXPECT_TRUE(hasEllipse(c, {80, 115, 120, 145}, {colors::Red, 3}));
     editor.setTool(Tool::Move);
-    editor.mouseDown({105, 135});
-    editor.mouseMove({205, 235});
+    editor.press(down({105, 135}));
+    editor.move(drag({205, 235}));
     c.clear();
-    drawDiagramWindow(c, doc, editor, 400, 300);
+    drawDiagramWindow(c, doc, editor.overlay(), 400, 300);
     bool outline = false;
     for (const auto& op : c.ofKind(DrawOp::Kind::Ellipse))
         outline = outline || (op.rect == Rect{185, 220, 225, 250} && !op.brush.solid);

@@ -6,11 +6,18 @@
 namespace orbanel {
 namespace {
 
+using testing::doubleClick;
+using testing::down;
+using testing::drag;
+using testing::up;
+
 using corvessa::Point;
 
 // With u = 10 and no scrolling, grid (c, r) is the pixel (10c, 10r + 50); clicks go to the middle
 // of a grid square so that they land on (c, r).
-Point at(int c, int r) { return {c * 10 + 5, r * 10 + 55}; }
+Point at(int c, int r) {
+    return {c * 10 + 5, r * 10 + 55};
+}
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -20,17 +27,17 @@ protected:
     }
     void place(const std::string& name, int c, int r, int kind = kNormalState) {
         editor.setTool(Tool::PlaceState);
-        const EditOutcome o = editor.mouseDown(at(c, r));
-        ASSERT_EQ(o.dialog, DialogRequest::StateValues);
-        EXPECT_TRUE(editor.acceptState({name, "o" + name, false, false, kind}).machineChanged);
+        const EditOutcome o = editor.press(down(at(c, r)));
+        ASSERT_EQ(dialogOf(o), DialogRequest::StateValues);
+        EXPECT_TRUE(editor.acceptState({name, "o" + name, false, false, kind}).changed);
     }
     EditOutcome link(Point from, Point to, const std::string& input) {
         editor.setTool(Tool::AddLink);
-        EditOutcome o = editor.mouseDown(from);
+        EditOutcome o = editor.press(down(from));
         if (o.beep) return o;
-        editor.mouseMove(to);
-        o = editor.mouseUp(to);
-        if (o.dialog != DialogRequest::LinkConditions) return o;
+        editor.move(drag(to));
+        o = editor.release(up(to));
+        if (dialogOf(o) != DialogRequest::LinkConditions) return o;
         return editor.acceptLink({input, "", false, false});
     }
     const Machine& m() const { return doc.machine(); }
@@ -41,14 +48,14 @@ protected:
 
 TEST_F(EditorTest, PlacingStates) {
     editor.setTool(Tool::PlaceState);
-    EditOutcome o = editor.mouseDown(at(10, 8));
-    EXPECT_EQ(o.dialog, DialogRequest::StateValues);
-    EXPECT_TRUE(o.showOutput);
-    EXPECT_EQ(o.stateValues, StateValues{});
+    EditOutcome o = editor.press(down(at(10, 8)));
+    EXPECT_EQ(dialogOf(o), DialogRequest::StateValues);
+    EXPECT_TRUE(o.request->showOutput);
+    EXPECT_EQ(o.request->stateValues, StateValues{});
     EXPECT_EQ(validateStateValues({}), "No State Information is given.");
     EXPECT_EQ(validateLinkValues({}), "No Transition Input Information given.");
     o = editor.acceptState({"LONGNAME", "out", true, false, kStartState});
-    EXPECT_TRUE(o.machineChanged);
+    EXPECT_TRUE(o.changed);
     ASSERT_EQ(m().stateCount(), 1);
     const State& s = m().states[0];
     EXPECT_EQ(s.name, "LONGN");
@@ -64,7 +71,7 @@ TEST_F(EditorTest, PlacingStates) {
     EXPECT_FALSE(editor.canUndo());
 
     editor.setTool(Tool::PlaceState);
-    editor.mouseDown(at(30, 8));
+    editor.press(down(at(30, 8)));
     editor.cancelDialog();
     EXPECT_EQ(m().stateCount(), 1);
 }
@@ -73,7 +80,7 @@ TEST_F(EditorTest, AddingALinkFromOutlineToOutline) {
     place("A", 10, 8, kStartState);
     place("B", 20, 8);
     const EditOutcome o = link({105, 145}, {205, 135}, "1");
-    EXPECT_TRUE(o.machineChanged);
+    EXPECT_TRUE(o.changed);
     ASSERT_EQ(m().states[0].links.size(), 1u);
     const Link& l = m().states[0].links[0];
     EXPECT_EQ(l.input, "1");
@@ -100,7 +107,7 @@ TEST_F(EditorTest, LinksThatFindNoStateBeep) {
     EXPECT_TRUE(link(at(30, 30), at(10, 8), "x").beep);
     const EditOutcome o = link(at(10, 8), at(30, 30), "x");
     EXPECT_TRUE(o.beep);
-    EXPECT_EQ(o.dialog, DialogRequest::None);
+    EXPECT_EQ(dialogOf(o), DialogRequest::None);
     EXPECT_TRUE(m().states[0].links.empty());
 }
 
@@ -136,28 +143,28 @@ TEST_F(EditorTest, SelectingAndDoubleClickEditing) {
                            Click{at(12, 7), 0, {}},        // inside A (difference 2 and 1)
                            Click{at(23, 8), -1, {}},       // 3 columns off B
                            Click{at(20, 6), -1, {}}}) {    // 2 rows off B
-        editor.mouseDown(c.p);
-        editor.mouseUp(c.p);
+        editor.press(down(c.p));
+        editor.release(up(c.p));
         EXPECT_EQ(editor.selectedState(), c.state) << c.p.x << "," << c.p.y;
         EXPECT_EQ(editor.selectedLink(), c.link) << c.p.x << "," << c.p.y;
         EXPECT_EQ(editor.canDelete(), c.state >= 0 || c.link.valid());
     }
 
-    editor.mouseDown(at(20, 8));
-    EditOutcome o = editor.doubleClick();
-    ASSERT_EQ(o.dialog, DialogRequest::StateValues);
-    EXPECT_EQ(o.stateValues, (StateValues{"B", "oB", false, false, kNormalState}));
+    editor.press(down(at(20, 8)));
+    EditOutcome o = editor.press(doubleClick());
+    ASSERT_EQ(dialogOf(o), DialogRequest::StateValues);
+    EXPECT_EQ(o.request->stateValues, (StateValues{"B", "oB", false, false, kNormalState}));
     o = editor.acceptState({"Bee", "z", false, true, kFinalState});
-    EXPECT_TRUE(o.machineChanged);
+    EXPECT_TRUE(o.changed);
     EXPECT_EQ(m().states[1].name, "Bee");
     EXPECT_EQ(m().states[1].kind, kFinalState);
     EXPECT_FALSE(editor.canUndo());  // an edit by double-click cannot be undone
 
-    editor.mouseDown(at(15, 8));
-    o = editor.doubleClick();
-    ASSERT_EQ(o.dialog, DialogRequest::LinkConditions);
-    EXPECT_EQ(o.linkValues.input, "1");
-    EXPECT_FALSE(o.showOutput);  // a Moore machine's links have no output
+    editor.press(down(at(15, 8)));
+    o = editor.press(doubleClick());
+    ASSERT_EQ(dialogOf(o), DialogRequest::LinkConditions);
+    EXPECT_EQ(o.request->linkValues.input, "1");
+    EXPECT_FALSE(o.request->showOutput);  // a Moore machine's links have no output
     editor.acceptLink({"0123456", "", true, false});
     EXPECT_EQ(m().states[0].links[0].input, "01234");
     EXPECT_TRUE(m().states[0].links[0].inputSymbol);
@@ -167,7 +174,7 @@ TEST_F(EditorTest, SelfLoopHandleSelects) {
     place("A", 10, 8);
     link({115, 145}, {95, 135}, "l");
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(6, 5));  // within 2 of (X - 2, Y - 1)
+    editor.press(down(at(6, 5)));  // within 2 of (X - 2, Y - 1)
     EXPECT_EQ(editor.selectedLink(), (LinkRef{0, 0}));
 }
 
@@ -181,12 +188,12 @@ TEST_F(EditorTest, MovingStatesIsRefusedLeftOfColumnThreeOrAboveRowTwo) {
     for (const Case& c :
          {Case{at(2, 8), false}, Case{at(3, 8), true}, Case{at(3, 1), false}, Case{at(3, 2), true}}) {
         const State before = m().states[0];
-        EXPECT_EQ(editor.mouseDown(at(before.x + 1, before.y - 1)).beep, false);
+        EXPECT_EQ(editor.press(down(at(before.x + 1, before.y - 1))).beep, false);
         EXPECT_EQ(editor.dragMode(), DragMode::MovingState);
-        editor.mouseMove(c.to);
-        const EditOutcome o = editor.mouseUp(c.to);
+        editor.move(drag(c.to));
+        const EditOutcome o = editor.release(up(c.to));
         EXPECT_EQ(o.beep, !c.ok);
-        EXPECT_EQ(o.machineChanged, c.ok);
+        EXPECT_EQ(o.changed, c.ok);
         if (c.ok) {
             EXPECT_EQ(m().states[0].x, (c.to.x - 5) / 10);
             EXPECT_EQ(m().states[0].y, (c.to.y - 55) / 10);
@@ -194,7 +201,7 @@ TEST_F(EditorTest, MovingStatesIsRefusedLeftOfColumnThreeOrAboveRowTwo) {
             EXPECT_EQ(m().states[0], before);
         }
     }
-    EXPECT_TRUE(editor.mouseDown(at(30, 30)).beep);  // nothing there
+    EXPECT_TRUE(editor.press(down(at(30, 30))).beep);  // nothing there
 }
 
 TEST_F(EditorTest, DraggingALinkEndReTargetsAndResetsItsText) {
@@ -203,11 +210,11 @@ TEST_F(EditorTest, DraggingALinkEndReTargetsAndResetsItsText) {
     place("C", 14, 20);
     link({105, 145}, {205, 135}, "1");
     editor.setTool(Tool::Move);
-    EXPECT_FALSE(editor.mouseDown({207, 140}).beep);  // near the end point (205, 145)
+    EXPECT_FALSE(editor.press(down({207, 140})).beep);  // near the end point (205, 145)
     EXPECT_EQ(editor.dragMode(), DragMode::MovingLinkEnd);
-    editor.mouseMove(at(15, 21));
+    editor.move(drag(at(15, 21)));
     EXPECT_EQ(editor.dragFeedback().kind, DragFeedback::Kind::Band);
-    editor.mouseUp(at(15, 21));
+    editor.release(up(at(15, 21)));
     const Link& l = m().states[0].links[0];
     EXPECT_EQ(l.target, 2);
     EXPECT_EQ(l.textX, (14 - 10) / 2);
@@ -217,15 +224,15 @@ TEST_F(EditorTest, DraggingALinkEndReTargetsAndResetsItsText) {
     // Dropped on nothing: beep and no change.
     const Link before = l;
     const Point end = linkEndPoint(editor.view(), m(), {0, 0});
-    editor.mouseDown(end);
-    EXPECT_TRUE(editor.mouseUp(at(40, 40)).beep);
+    editor.press(down(end));
+    EXPECT_TRUE(editor.release(up(at(40, 40))).beep);
     EXPECT_EQ(m().states[0].links[0], before);
 
     // The start point slides along its own state.
     const Point start = linkStartPoint(editor.view(), m(), {0, 0});
-    editor.mouseDown(start);
+    editor.press(down(start));
     EXPECT_EQ(editor.dragMode(), DragMode::MovingLinkStart);
-    editor.mouseUp({90, 120});
+    editor.release(up({90, 120}));
     EXPECT_EQ(m().states[0].links[0].startOffset, -12);
     EXPECT_EQ(m().states[0].links[0].startSide, -1);
 }
@@ -235,15 +242,15 @@ TEST_F(EditorTest, MovingLinkTextAndMooreLabel) {
     place("B", 20, 8);
     link({105, 145}, {205, 135}, "1");
     editor.setTool(Tool::Move);
-    editor.mouseDown(at(16, 9));  // inside the text box at (15, 8)
+    editor.press(down(at(16, 9)));  // inside the text box at (15, 8)
     EXPECT_EQ(editor.dragMode(), DragMode::MovingLinkText);
-    editor.mouseUp(at(18, 13));
+    editor.release(up(at(18, 13)));
     EXPECT_EQ(m().states[0].links[0].textX, 7);
     EXPECT_EQ(m().states[0].links[0].textY, 4);
 
-    editor.mouseDown(at(21, 6));  // B's label is at (20, 5): within a column, the row below
+    editor.press(down(at(21, 6)));  // B's label is at (20, 5): within a column, the row below
     EXPECT_EQ(editor.dragMode(), DragMode::MovingLabel);
-    editor.mouseUp(at(25, 12));
+    editor.release(up(at(25, 12)));
     EXPECT_EQ(m().states[1].outputX, 5);
     EXPECT_EQ(m().states[1].outputY, 4);
     EXPECT_TRUE(editor.canUndo());
@@ -260,18 +267,18 @@ TEST_F(EditorTest, DeletingAStateTakesItsIncomingLinksAndUndoBringsThemBack) {
     link({305, 145}, {105, 135}, "ca");
     const Machine before = m();
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(20, 8));
+    editor.press(down(at(20, 8)));
     ASSERT_EQ(editor.selectedState(), 1);
     doc.save();  // no name: nothing written, still modified
     const EditOutcome o = editor.deleteSelection();
-    EXPECT_TRUE(o.machineChanged);
+    EXPECT_TRUE(o.changed);
     ASSERT_EQ(m().stateCount(), 2);
     EXPECT_TRUE(m().states[0].links.empty());
     ASSERT_EQ(m().states[1].links.size(), 1u);
     EXPECT_EQ(m().states[1].links[0].target, 0);
     EXPECT_TRUE(doc.modified());
     EXPECT_FALSE(editor.canDelete());
-    EXPECT_TRUE(editor.undo().machineChanged);
+    EXPECT_TRUE(editor.undo().changed);
     EXPECT_EQ(m(), before);
     EXPECT_FALSE(editor.canUndo());
 }
@@ -297,10 +304,10 @@ TEST_F(EditorTest, AnyEditStopsAShownRunSoNoHighlightOutlivesItsState) {
     ASSERT_TRUE(doc.startRun().shown);
     ASSERT_EQ(doc.run().currentState(), 0);
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(10, 8));
+    editor.press(down(at(10, 8)));
     EXPECT_TRUE(doc.run().shown());  // selecting is no edit
     const EditOutcome o = editor.deleteSelection();
-    EXPECT_TRUE(o.runStopped);
+    EXPECT_TRUE(o.changed);  // the window hides the run dialog of a run that is no longer shown
     EXPECT_FALSE(doc.run().shown());
     EXPECT_EQ(doc.run().currentState(), -1);
     EXPECT_FALSE(doc.stepRun().has_value());
@@ -310,24 +317,24 @@ TEST_F(EditorTest, ANewMachineDropsSelectionAndUndo) {
     place("A", 10, 8);
     place("B", 20, 8);
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(20, 8));
+    editor.press(down(at(20, 8)));
     ASSERT_TRUE(editor.canDelete());
     doc.newMachine(false);
     EXPECT_FALSE(editor.canDelete());
     EXPECT_FALSE(editor.canUndo());
-    EXPECT_EQ(editor.deleteSelection().machineChanged, false);
-    EXPECT_EQ(editor.undo().machineChanged, false);
+    EXPECT_EQ(editor.deleteSelection().changed, false);
+    EXPECT_EQ(editor.undo().changed, false);
 }
 
 TEST_F(EditorTest, MealyDialogsShowTheLinkOutput) {
     doc.newMachine(false);
     editor.setTool(Tool::PlaceState);
-    EXPECT_FALSE(editor.mouseDown(at(10, 8)).showOutput);
+    EXPECT_FALSE(editor.press(down(at(10, 8))).request->showOutput);
     editor.acceptState({"A", "", false, false, kStartState});
     editor.setTool(Tool::AddLink);
-    editor.mouseDown({105, 145});
-    const EditOutcome o = editor.mouseUp({95, 135});
-    EXPECT_TRUE(o.showOutput);
+    editor.press(down({105, 145}));
+    const EditOutcome o = editor.release(up({95, 135}));
+    EXPECT_TRUE(o.request->showOutput);
     editor.acceptLink({"a", "out", false, true});
     EXPECT_EQ(m().states[0].links[0].output, "out");
     EXPECT_TRUE(m().states[0].links[0].outputSymbol);
@@ -339,6 +346,11 @@ TEST_F(EditorTest, MealyDialogsShowTheLinkOutput) {
 namespace orbanel {
 namespace {
 
+using testing::doubleClick;
+using testing::down;
+using testing::drag;
+using testing::up;
+
 TEST_F(EditorTest, AFailedSaveKeepsTheMachineModified) {
     place("A", 10, 8);
     testing::TempDir dir;
@@ -348,7 +360,7 @@ TEST_F(EditorTest, AFailedSaveKeepsTheMachineModified) {
     EXPECT_EQ(doc.saveAs(dir.file("a.FSM")), "");
     EXPECT_FALSE(doc.modified());
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(10, 8));
+    editor.press(down(at(10, 8)));
     editor.deleteSelection();
     EXPECT_TRUE(doc.modified());  // closing now asks "Save Current Data?"
 }
@@ -359,11 +371,16 @@ TEST_F(EditorTest, AFailedSaveKeepsTheMachineModified) {
 namespace orbanel {
 namespace {
 
+using testing::doubleClick;
+using testing::down;
+using testing::drag;
+using testing::up;
+
 TEST_F(EditorTest, SelectingNothingBeeps) {
     place("A", 10, 8);
     editor.setTool(Tool::Select);
-    EXPECT_FALSE(editor.mouseDown(at(10, 8)).beep);
-    const EditOutcome o = editor.mouseDown(at(30, 30));
+    EXPECT_FALSE(editor.press(down(at(10, 8))).beep);
+    const EditOutcome o = editor.press(down(at(30, 30)));
     EXPECT_TRUE(o.beep);
     EXPECT_FALSE(editor.canDelete());
 }
@@ -373,12 +390,12 @@ TEST_F(EditorTest, AMooreLinkTextBoxCoversTheLongerText) {
     place("A", 10, 8);
     place("B", 20, 8);
     editor.setTool(Tool::AddLink);
-    editor.mouseDown({105, 145});
-    editor.mouseUp({205, 135});
+    editor.press(down({105, 145}));
+    editor.release(up({205, 135}));
     editor.acceptLink({"1", "wide", false, false});
     EXPECT_EQ(linkTextBox(m(), {0, 0}).right, 15 + 4);
     editor.setTool(Tool::Select);
-    editor.mouseDown(at(18, 8));
+    editor.press(down(at(18, 8)));
     EXPECT_EQ(editor.selectedLink(), (LinkRef{0, 0}));
 }
 
@@ -395,9 +412,9 @@ TEST_F(EditorTest, LinkTextMovesByTheDistanceDraggedInWholeUnits) {
     for (const Case& c : {Case{{169, 145}, {171, 145}, 0, 0}, Case{{161, 145}, {190, 145}, 2, 0},
                           Case{{171, 145}, {171, 134}, 0, -1}}) {
         const Link before = m().states[0].links[0];
-        editor.mouseDown(c.down);
+        editor.press(down(c.down));
         ASSERT_EQ(editor.dragMode(), DragMode::MovingLinkText) << c.down.x;
-        editor.mouseUp(c.up);
+        editor.release(up(c.up));
         EXPECT_EQ(m().states[0].links[0].textX, before.textX + c.dx);
         EXPECT_EQ(m().states[0].links[0].textY, before.textY + c.dy);
     }
@@ -410,9 +427,9 @@ TEST_F(EditorTest, DroppingALinkOnAStateMarksTheMachineModified) {
     ASSERT_EQ(doc.saveAs(dir.file("a.FSM")), "");
     ASSERT_FALSE(doc.modified());
     editor.setTool(Tool::AddLink);
-    editor.mouseDown({105, 145});
-    const EditOutcome o = editor.mouseUp({205, 135});
-    ASSERT_EQ(o.dialog, DialogRequest::LinkConditions);
+    editor.press(down({105, 145}));
+    const EditOutcome o = editor.release(up({205, 135}));
+    ASSERT_EQ(dialogOf(o), DialogRequest::LinkConditions);
     EXPECT_TRUE(doc.modified());
     editor.cancelDialog();
     EXPECT_TRUE(doc.modified());

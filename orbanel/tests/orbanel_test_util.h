@@ -1,6 +1,7 @@
 #pragma once
 // Small machines and file helpers shared by the designer's model tests.
 
+#include "common/model/editor.h"
 #include "orbanel/model/machine.h"
 
 #include <unistd.h>
@@ -9,6 +10,22 @@
 #include <string>
 
 namespace orbanel::testing {
+
+// Plain left-button events for an editor.
+inline corvessa::MouseEvent down(corvessa::Point p) {
+    return {p, corvessa::MouseButton::Left, true};
+}
+inline corvessa::MouseEvent drag(corvessa::Point p) {
+    return {p, corvessa::MouseButton::None, true};
+}
+inline corvessa::MouseEvent up(corvessa::Point p) {
+    return {p, corvessa::MouseButton::Left, false};
+}
+inline corvessa::MouseEvent doubleClick(corvessa::Point p = {}) {
+    corvessa::MouseEvent e = down(p);
+    e.doubleClick = true;
+    return e;
+}
 
 inline State makeState(const std::string& name, int x, int y, int kind = kNormalState,
                        const std::string& output = "") {

@@ -21,6 +21,9 @@ namespace orbanel {
 namespace {
 
 using corvessa::Point;
+using testing::down;
+using testing::drag;
+using testing::up;
 
 const std::string kBase =
     "Finite State Machines: Mealy Machine\r\n2\r\n"
@@ -55,15 +58,15 @@ void exercise(const Machine& m) {
     for (Tool tool : {Tool::Select, Tool::Move, Tool::AddLink}) {
         for (Point p : {Point{105, 135}, Point{0, 0}, Point{-5000, 99999}, Point{205, 145}}) {
             editor.setTool(tool);
-            editor.mouseDown(p);
-            editor.mouseMove({p.x + 30, p.y + 20});
-            const EditOutcome o = editor.mouseUp({p.x + 30, p.y + 20});
-            if (o.dialog == DialogRequest::LinkConditions) editor.acceptLink({"z", "", false, false});
-            drawDiagramWindow(c, doc, editor, 300, 200);
+            editor.press(down(p));
+            editor.move(drag({p.x + 30, p.y + 20}));
+            const EditOutcome o = editor.release(up({p.x + 30, p.y + 20}));
+            if (dialogOf(o) == DialogRequest::LinkConditions) editor.acceptLink({"z", "", false, false});
+            drawDiagramWindow(c, doc, editor.overlay(), 300, 200);
         }
     }
     editor.resetLinkTextPositions();
-    drawDiagramWindow(c, doc, editor, 300, 200);
+    drawDiagramWindow(c, doc, editor.overlay(), 300, 200);
 
     FsmString s;
     s.setSymbols({{"in", '0'}, {"x", '0'}, {"in", '0'}});
@@ -158,25 +161,25 @@ TEST(Robustness, ADegenerateGridUnitIsHarmless) {
     corvessa::RecordingCanvas c;
     for (int unit : {0, -3}) {
         editor.view().unit = unit;
-        drawDiagramWindow(c, doc, editor, 200, 200);
+        drawDiagramWindow(c, doc, editor.overlay(), 200, 200);
         for (Tool tool : {Tool::Select, Tool::Move, Tool::AddLink}) {
             editor.setTool(tool);
-            editor.mouseDown({105, 135});
-            editor.mouseMove({205, 135});
-            editor.mouseUp({205, 135});
+            editor.press(down({105, 135}));
+            editor.move(drag({205, 135}));
+            editor.release(up({205, 135}));
         }
     }
     // A drag started with a sound unit that becomes zero on the way.
     editor.view().unit = 10;
     editor.setTool(Tool::AddLink);
-    editor.mouseDown({105, 135});
+    editor.press(down({105, 135}));
     editor.view().unit = 0;
-    editor.mouseMove({205, 135});
-    editor.mouseUp({205, 135});
+    editor.move(drag({205, 135}));
+    editor.release(up({205, 135}));
     // ... or just before its dialog is accepted.
     editor.view().unit = 10;
-    editor.mouseDown({105, 135});
-    ASSERT_EQ(editor.mouseUp({205, 135}).dialog, DialogRequest::LinkConditions);
+    editor.press(down({105, 135}));
+    ASSERT_EQ(dialogOf(editor.release(up({205, 135}))), DialogRequest::LinkConditions);
     editor.view().unit = 0;
     editor.acceptLink({"a", "", false, false});
     EXPECT_EQ(doc.machine().states[0].links.size(), 3u);

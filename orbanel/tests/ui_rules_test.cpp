@@ -69,7 +69,7 @@ TEST(UiRulesTest, SaveQuestions) {
     openParity(doc, dir);
     EXPECT_EQ(saveQuestion(doc, false), nullptr);  // just read: not modified
     DiagramEditor editor(doc);
-    ASSERT_TRUE(editor.resetLinkTextPositions().machineChanged);
+    ASSERT_TRUE(editor.resetLinkTextPositions().changed);
     ASSERT_TRUE(doc.modified());
     EXPECT_STREQ(saveQuestion(doc, false), "Save Current Data?");
     EXPECT_STREQ(saveQuestion(doc, true), "Save Current Data before Closing?");
@@ -119,4 +119,3 @@ TEST(UiRulesTest, PickedCharacter) {
     EXPECT_FALSE(insertsPickedChar(32));
     EXPECT_TRUE(insertsPickedChar(33));
 }
-

@@ -1,6 +1,6 @@
 #include "orbanel/ui/diag_win.h"
 
-#include "common/ui/beep.h"
+#include "common/ui/editor_events.h"
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/ui/link_input_dlg.h"
 #include "orbanel/ui/pictures.h"
@@ -19,11 +19,6 @@
 namespace orbanel {
 
 namespace {
-
-corvessa::Point toPoint(const QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    return {p.x(), p.y()};
-}
 
 QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& hint) {
     auto* b = new QToolButton(parent);
@@ -137,30 +132,29 @@ void TDiagWin::syncButtons() {
 
 void TDiagWin::handle(EditOutcome outcome) {
     for (;;) {
-        if (outcome.beep) corvessa::beep();
-        if (outcome.runStopped) emit runStopped();
-        if (outcome.machineChanged) emit machineChanged();
-        if (outcome.repaint || outcome.machineChanged) update();
+        corvessa::signalOutcome(outcome);
+        if (outcome.changed) emit machineChanged();
+        if (outcome.repaint || outcome.changed) update();
         syncButtons();
-        if (outcome.dialog == DialogRequest::StateValues) {
-            stateDlg_->setValues(outcome.stateValues, outcome.showOutput);
+        if (!outcome.request) return;
+        const DiagramDialog ask = *outcome.request;
+        if (ask.dialog == DialogRequest::StateValues) {
+            stateDlg_->setValues(ask.stateValues, ask.showOutput);
             outcome = stateDlg_->exec() == QDialog::Accepted ? editor_.acceptState(stateDlg_->values())
                                                              : editor_.cancelDialog();
-            continue;
-        }
-        if (outcome.dialog == DialogRequest::LinkConditions) {
-            linkDlg_->setValues(outcome.linkValues, outcome.showOutput);
+        } else if (ask.dialog == DialogRequest::LinkConditions) {
+            linkDlg_->setValues(ask.linkValues, ask.showOutput);
             outcome = linkDlg_->exec() == QDialog::Accepted ? editor_.acceptLink(linkDlg_->values())
                                                             : editor_.cancelDialog();
-            continue;
+        } else {
+            return;
         }
-        return;
     }
 }
 
 QImage TDiagWin::windowPicture() const {
     corvessa::ImageCanvas picture(qMax(1, width()), qMax(1, height()));
-    drawDiagramWindow(picture.canvas(), doc_, editor_, width(), height());
+    drawDiagramWindow(picture.canvas(), doc_, editor_.overlay(), width(), height());
     return picture.finish();
 }
 
@@ -186,24 +180,25 @@ void TDiagWin::resizeEvent(QResizeEvent* event) {
 
 void TDiagWin::mousePressEvent(QMouseEvent* event) {
     setFocus();
-    if (event->button() == Qt::LeftButton) handle(editor_.mouseDown(toPoint(event)));
+    handle(editor_.press(corvessa::toMouseEvent(event)));
 }
 
 void TDiagWin::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) handle(editor_.mouseMove(toPoint(event)));
+    handle(editor_.move(corvessa::toMouseEvent(event)));
 }
 
 void TDiagWin::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) handle(editor_.mouseUp(toPoint(event)));
+    handle(editor_.release(corvessa::toMouseEvent(event)));
 }
 
 void TDiagWin::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) handle(editor_.doubleClick());
+    handle(editor_.press(corvessa::toMouseEvent(event, true)));
 }
 
 void TDiagWin::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete) {
-        deleteSelection();
+    const corvessa::KeyEvent key = corvessa::toKeyEvent(event);
+    if (key.key == corvessa::Key::Delete) {
+        handle(editor_.key(key));
         return;
     }
     QWidget::keyPressEvent(event);

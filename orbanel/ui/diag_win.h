@@ -46,8 +46,6 @@ public:
 signals:
     // The machine was edited: the table and the caption follow.
     void machineChanged();
-    // An edit ended the run that was shown: its dialog goes.
-    void runStopped();
     void zoomIn();
     void zoomOut();
 

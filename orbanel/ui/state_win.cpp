@@ -330,10 +330,6 @@ void TStateWin::createWindows() {
     connect(tableWin_, &TTableWin::runClicked, this, &TStateWin::mnRunItClick);
     connect(tableWin_, &TTableWin::stopClicked, this, &TStateWin::mnStopFSMClick);
     connect(diagWin_, &TDiagWin::machineChanged, this, &TStateWin::documentChanged);
-    connect(diagWin_, &TDiagWin::runStopped, this, [this] {
-        runDialog_->hide();
-        runChanged();
-    });
     connect(diagWin_, &TDiagWin::zoomIn, this, &TStateWin::scaleUp);
     connect(diagWin_, &TDiagWin::zoomOut, this, &TStateWin::scaleDown);
     tableSub_->show();
@@ -366,6 +362,8 @@ void TStateWin::updateCaption() {
 }
 
 void TStateWin::documentChanged() {
+    // An edit stops a shown run; its dialog goes with it.
+    if (!doc_.run().shown()) runDialog_->hide();
     updateCaption();
     modifiedLabel_->setText(doc_.modified() ? "Modified" : "");
     setDocumentButtons(commandEnabling(doc_, false, false).documentButtons);
