@@ -19,6 +19,9 @@ std::string padded(const std::string& text) {
     return text.size() >= 4 ? text : std::string(4 - text.size(), ' ') + text;
 }
 
+// The rows' cleared areas start here; the labels "INPUT:" and "OUTPUT:" stand to their left.
+constexpr int kRowLeft = 65;
+
 void cellText(corvessa::Canvas& canvas, corvessa::Point p, const std::string& text, bool symbol) {
     corvessa::Font f = runFont();
     if (symbol) {
@@ -26,7 +29,13 @@ void cellText(corvessa::Canvas& canvas, corvessa::Point p, const std::string& te
         f.symbol = true;
     }
     canvas.setFont(f);
-    canvas.text(p, padded(text));
+    const std::string shown = padded(text);
+    // Padding with blanks right-aligns only roughly in a proportional font: a wide text in the first
+    // cell ("Err") would start on the label. It starts in the row instead.
+    const std::size_t lead = shown.find_first_not_of(' ');
+    const int glyphs = p.x + (lead == std::string::npos ? 0 : canvas.textWidth(shown.substr(0, lead)));
+    if (glyphs < kRowLeft + 2) p.x += kRowLeft + 2 - glyphs;
+    canvas.text(p, shown);
 }
 
 }  // namespace

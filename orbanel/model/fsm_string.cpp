@@ -146,8 +146,8 @@ void FsmString::setChosenFile(const std::string& path) {
 }
 
 std::string FsmString::saveFss(const std::string& path) {
+    if (!canSaveFile()) return kFssTooShort;
     setChosenFile(path);
-    if (lastIndex_ < 1) return {};
     if (!corvessa::writeFileAtomic(path, fssText()).empty()) return kFssError;
     return {};
 }

@@ -13,6 +13,9 @@ inline constexpr int kStringEntries = 100;
 inline constexpr const char* kFssHeader = "FSM String";
 inline constexpr const char* kFssError = "Error in Save file";
 inline constexpr const char* kStringCaption = "Enter the FSM String";
+// A string of one symbol is not saved (a run needs two): said instead of writing nothing silently.
+inline constexpr const char* kFssTooShort =
+    "An FSM String of one symbol cannot be saved.\rEnter at least two symbols.";
 inline constexpr const char* kFssFilter = "FSM String (*.FSS)|*.FSS|All Files (*.*)|*.*";
 
 // One input symbol: up to 3 characters when typed, up to 5 when read from a file.
@@ -69,10 +72,12 @@ public:
     // Sets the string directly (batch mode and tests); at most 100 symbols, texts cut to 5.
     void setSymbols(const std::vector<StringSymbol>& symbols);
 
+    // The file can hold the string: two symbols or more.
+    bool canSaveFile() const { return lastIndex_ >= 1; }
     // The .FSS file text; empty when there is nothing to save (fewer than two symbols).
     std::string fssText() const;
-    // Saves to path. Returns "" on success (also when there was nothing to save: nothing is
-    // written then) or kFssError. Sets the file name and caption.
+    // Saves to path. Returns "" on success, kFssTooShort for a string of one symbol (nothing is
+    // written, the file name and caption stay), or kFssError. Sets the file name and caption.
     std::string saveFss(const std::string& path);
     // Loads from path. Returns "" or kFssError (the string is then cleared). The caption names
     // the file in every case.

@@ -118,6 +118,14 @@ void drawStateTable(Canvas& canvas, const Machine& m, int scrollRows, int height
     drawTable(canvas, m, scrollRows * mt.h, height);
 }
 
+int tableScrollMax(const Machine& m) {
+    // Rows 0..3 are the headings; from row 4 each state takes a row per link (at least one) and a
+    // row for the rule under it. The range reaches the last state's last row.
+    int lastRow = 2;
+    for (const auto& s : m.states) lastRow += std::max<int>(static_cast<int>(s.links.size()), 1) + 1;
+    return std::max(50, lastRow);
+}
+
 int tablePictureHeight(Canvas& canvas, const Machine& m) {
     const int H = measure(canvas).h;
     int r = 2;

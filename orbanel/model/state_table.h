@@ -37,6 +37,9 @@ std::string stateTableText(const Machine& m);
 // The table window's picture: headings, rules and rows, shifted up by scrollRows x H, with the
 // vertical rules running down to height.
 void drawStateTable(corvessa::Canvas& canvas, const Machine& m, int scrollRows, int height);
+// The table window's scroll range in rows: 0..50, or to the last row when the table is longer, so
+// that every state can be reached.
+int tableScrollMax(const Machine& m);
 // The copy and print picture: 285 pixels wide, round((r + 0.5)H) high.
 int tablePictureHeight(corvessa::Canvas& canvas, const Machine& m);
 void drawTablePicture(corvessa::Canvas& canvas, const Machine& m);

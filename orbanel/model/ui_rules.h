@@ -60,6 +60,12 @@ corvessa::Point runDialogOrigin(const corvessa::Rect& mainFrame, int dialogWidth
 // before drawRunRows on a client area of width by height.
 void drawRunDialogFrame(corvessa::Canvas& canvas, int width, int height);
 
+// OK is refused while a name holds a character the file's code page has no byte for (a Greek
+// letter typed on the keyboard): the text follows the character in quotes.
+inline constexpr const char* kNoByteForCharacter =
+    " cannot be kept in the file.\rFor Greek letters and other signs tick \"Symbol\" and pick them with the "
+    "\"...\" button.";
+
 // A character from the single-character picker is inserted when its code is above 32.
 bool insertsPickedChar(int code);
 

@@ -227,6 +227,25 @@ TEST(FsmRun, InputRowShowsTwelveSymbolsFromTheScroll) {
     EXPECT_EQ(shown, 3);
 }
 
+TEST(FsmRun, AWideFirstCellStaysOffTheLabel) {
+    // "Err" padded to four characters is wider than four blanks' worth of room: it is moved right
+    // into the output row instead of starting on "OUTPUT:".
+    const Machine m = parityMachine(false);
+    FsmRun run;
+    run.start(m, stringOf({"x", "1"}));
+    corvessa::RecordingCanvas c;
+    const int w = measureRunUnit(c);
+    drawRunRows(c, run, w);
+    const auto* err = c.findText(" Err");
+    ASSERT_NE(err, nullptr);
+    c.setFont(err->font);
+    EXPECT_GE(err->points[0].x + c.textWidth(" "), 67);
+    EXPECT_EQ(err->points[0].y, 42);
+    const auto* input = c.findText("   x");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->points[0].x, 7 * w);  // narrow texts keep their place
+}
+
 TEST(FsmRun, RunRowsDrawing) {
     const Machine m = parityMachine(true);
     FsmRun run;

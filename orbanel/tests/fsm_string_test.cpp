@@ -145,12 +145,17 @@ TEST(FssFile, LongStringsReadBack) {
     EXPECT_EQ(t.lastIndex(), 99);
 }
 
-TEST(FssFile, OneSymbolIsNotSaved) {
+TEST(FssFile, OneSymbolIsNotSavedAndSaysSo) {
     testing::TempDir dir;
     FsmString s;
     s.setSymbols({{"a", '0'}});
-    EXPECT_EQ(s.saveFss(dir.file("one.FSS")), "");
+    EXPECT_TRUE(s.canStore());
+    EXPECT_FALSE(s.canSaveFile());
+    EXPECT_EQ(s.saveFss(dir.file("one.FSS")),
+              "An FSM String of one symbol cannot be saved.\rEnter at least two symbols.");
     EXPECT_FALSE(std::filesystem::exists(dir.file("one.FSS")));
+    EXPECT_EQ(s.caption(), "Enter the FSM String");  // no file was written, so none is named
+    EXPECT_EQ(s.fileName(), "*.FSS");
     s.setSymbols({{"a", '0'}, {"b", '0'}});
     EXPECT_EQ(s.saveFss(dir.file("no/folder/x.FSS")), "Error in Save file");
 }

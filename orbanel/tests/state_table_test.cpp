@@ -18,6 +18,20 @@ Machine threeStates(bool moore) {
     return m;
 }
 
+TEST(StateTable, EveryStateOfALongMachineCanBeScrolledTo) {
+    Machine m;
+    m.moore = true;
+    for (int i = 0; i < 40; ++i) m.appendState(testing::makeState("Q" + std::to_string(i), 5, 5 + 3 * i));
+    EXPECT_EQ(tableScrollMax(m), 82);  // headings in rows 0..3, then a row and a rule per state
+    EXPECT_EQ(tableScrollMax(testing::parityMachine(true)), 50);
+    RecordingCanvas c;
+    drawStateTable(c, m, tableScrollMax(m), 300);
+    const DrawOp* last = c.findText("Q39");
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->points[0].y, 0);
+    EXPECT_LT(last->points[0].y, 300);
+}
+
 TEST(StateTable, MooreOutputsPerStateMealyPerLink) {
     EXPECT_EQ(stateTableText(threeStates(true)),
               "S0\t0\tS0\tE\n"

@@ -183,6 +183,10 @@ void TEnterStrDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void TEnterStrDlg::storeString() {
     if (!string_->canStore()) return;
+    if (!string_->canSaveFile()) {
+        corvessa::showError(this, kFssTooShort);
+        return;
+    }
     const QString initial = QString::fromStdString(string_->fileName());
     const QString path = corvessa::chooseSaveFile(this, kFssFilter, "FSS", initial);
     if (path.isEmpty()) return;

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -36,6 +37,9 @@ void TLinkInputDlg::setValues(const LinkValues& v, bool showOutput) {
     outputLabel_->setVisible(showOutput);
     input_->edit()->setFocus();
     input_->edit()->selectAll();
+    // Hidden rows must give their room back before the size is taken.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
 }
 
@@ -44,6 +48,7 @@ LinkValues TLinkInputDlg::values() const {
 }
 
 void TLinkInputDlg::accept() {
+    if (!checkStorable(this, {input_, output_})) return;
     const std::string refusal = validateLinkValues(values());
     if (!refusal.empty()) {
         corvessa::showError(this, refusal);

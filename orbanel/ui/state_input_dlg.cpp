@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -50,6 +51,9 @@ void TStateInputDlg::setValues(const StateValues& v, bool showOutput) {
     outputLabel_->setVisible(showOutput);
     name_->edit()->setFocus();
     name_->edit()->selectAll();
+    // Hidden rows must give their room back before the size is taken.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
 }
 
@@ -64,6 +68,7 @@ StateValues TStateInputDlg::values() const {
 }
 
 void TStateInputDlg::accept() {
+    if (!checkStorable(this, {name_, output_})) return;
     const std::string refusal = validateStateValues(values());
     if (!refusal.empty()) {
         corvessa::showError(this, refusal);

@@ -370,7 +370,7 @@ void TStateWin::documentChanged() {
     syncStopItems();
     updateMenus();
     if (diagWin_) diagWin_->update();
-    if (tableWin_) tableWin_->update();
+    if (tableWin_) tableWin_->refresh();
 }
 
 void TStateWin::syncStopItems() {

@@ -41,10 +41,15 @@ TTableWin::TTableWin(const FsmDocument& doc, QWidget* parent) : QWidget(parent),
     connect(stop_, &QPushButton::clicked, this, &TTableWin::stopClicked);
 
     vbar_ = new QScrollBar(Qt::Vertical, this);
-    vbar_->setRange(0, 50);
+    vbar_->setRange(0, tableScrollMax(doc_.machine()));
     vbar_->setPageStep(10);
     vbar_->setFocusPolicy(Qt::NoFocus);
     connect(vbar_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void TTableWin::refresh() {
+    vbar_->setMaximum(tableScrollMax(doc_.machine()));
+    update();
 }
 
 void TTableWin::setStopEnabled(bool on) {

@@ -27,6 +27,8 @@ public:
     QPushButton* runButton() const { return run_; }
     QPushButton* stopButton() const { return stop_; }
     QScrollBar* verticalBar() const { return vbar_; }
+    // The machine changed: the scroll range follows its rows; repaints.
+    void refresh();
 
 signals:
     void checkClicked();

@@ -1,6 +1,7 @@
 #include "orbanel/ui/text_field.h"
 
 #include "common/model/encoding.h"
+#include "common/ui/messages.h"
 #include "common/ui/qpainter_canvas.h"
 #include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/char_pick.h"
@@ -12,6 +13,19 @@
 #include <QToolButton>
 
 namespace orbanel {
+
+bool checkStorable(QWidget* dialog, std::initializer_list<const TextField*> fields) {
+    for (const TextField* f : fields) {
+        if (!f->isVisibleTo(dialog)) continue;  // a hidden output part keeps nothing
+        const QString c = f->unstorableCharacter();
+        if (c.isEmpty()) continue;
+        corvessa::showError(dialog,
+                            "The character \"" + c + "\"" + corvessa::fromModelText(kNoByteForCharacter));
+        f->edit()->setFocus();
+        return false;
+    }
+    return true;
+}
 
 TextField::TextField(QWidget* parent) : QWidget(parent) {
     edit_ = new QLineEdit;
@@ -41,6 +55,10 @@ std::string TextField::bytes() const {
 
 void TextField::setBytes(const std::string& bytes) {
     edit_->setText(QString::fromStdString(corvessa::cp1252ToUtf8(bytes.substr(0, 5))));
+}
+
+QString TextField::unstorableCharacter() const {
+    return QString::fromStdString(corvessa::firstCharacterOutsideCp1252(edit_->text().toStdString()));
 }
 
 bool TextField::symbol() const {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <string>
 
 class QCheckBox;
@@ -14,6 +15,10 @@ class QToolButton;
 
 namespace orbanel {
 
+// Shows the refusal for a character a field cannot keep and returns false; true when every field
+// can be kept.
+bool checkStorable(QWidget* dialog, std::initializer_list<const class TextField*> fields);
+
 class TextField : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +26,8 @@ public:
 
     std::string bytes() const;  // the text as stored in the machine (Windows-1252 or Symbol codes)
     void setBytes(const std::string& bytes);
+    // The first character typed that the file cannot keep (no Windows-1252 byte); empty when none.
+    QString unstorableCharacter() const;
     bool symbol() const;
     void setSymbol(bool on);
     QLineEdit* edit() const { return edit_; }

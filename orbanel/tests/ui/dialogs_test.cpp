@@ -5,6 +5,8 @@
 #include "common/ui/char_win.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
+#include "orbanel/model/fsm_file.h"
+#include "orbanel/tests/orbanel_test_util.h"
 #include "orbanel/tests/ui/ui_test_support.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
@@ -60,6 +62,11 @@ private slots:
     void moveToolDragsState();
     void scrolledViewPlacesOnScrolledGrid();
     void printsTableToFile();
+    void namesRefuseCharactersTheFileCannotKeep();
+    void stateDialogFitsWhatItShows();
+    void oneSymbolStringIsNotStoredSilently();
+    void cascadeKeepsBothWindowsUsable();
+    void longTableScrollsToItsLastState();
 
 private:
     void start(TStateWin& win, TNewStateDlg::Choice choice);
@@ -414,6 +421,92 @@ void DialogsTest::printsTableToFile() {
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("%PDF"));
+    win.close();
+}
+
+void DialogsTest::namesRefuseCharactersTheFileCannotKeep() {
+    // A Greek letter typed on the keyboard has no byte in the file; it is refused, not stored as "?".
+    TStateInputDlg state;
+    state.setValues({}, true);
+    state.show();
+    state.nameField()->edit()->setText(QString::fromUtf8("S\u03b1"));
+    state.accept();
+    QVERIFY(state.isVisible());
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(
+        messages_[0].startsWith(QString::fromUtf8("The character \"\u03b1\" cannot be kept in the file.")),
+        qPrintable(messages_[0]));
+    state.nameField()->edit()->setText(QString::fromUtf8("S\u00e9"));  // in the code page: kept
+    state.accept();
+    QVERIFY(!state.isVisible());
+    QCOMPARE(state.values().name, std::string("S\xe9"));
+
+    messages_.clear();
+    TLinkInputDlg link;
+    link.setValues({}, false);
+    link.show();
+    link.inputField()->edit()->setText(QString::fromUtf8("\u03b2"));
+    link.accept();
+    QVERIFY(link.isVisible());
+    QCOMPARE(messages_.size(), 1);
+    link.reject();
+}
+
+void DialogsTest::stateDialogFitsWhatItShows() {
+    TStateInputDlg state;
+    state.setValues({"a", "1", false, false, kNormalState}, true);
+    state.show();
+    QTest::qWait(10);
+    const int moore = state.height();
+    state.hide();
+    state.setValues({"b", "", false, false, kNormalState}, false);
+    state.show();
+    QTest::qWait(10);
+    QVERIFY2(state.height() < moore, qPrintable(QString("%1 vs %2").arg(state.height()).arg(moore)));
+    state.hide();
+}
+
+void DialogsTest::oneSymbolStringIsNotStoredSilently() {
+    TEnterStrDlg dlg;
+    dlg.show();
+    QTest::keyClicks(dlg.grid(), "a");
+    QVERIFY(dlg.storeButton()->isEnabled());
+    bool asked = false;
+    setFileDialogHook([&asked](corvessa::FileDialogKind, const QString&, const QString&) {
+        asked = true;
+        return QString("/nowhere/one.FSS");
+    });
+    dlg.storeButton()->click();
+    QVERIFY(!asked);
+    QCOMPARE(messages_,
+             QStringList{"An FSM String of one symbol cannot be saved.\rEnter at least two symbols."});
+    QCOMPARE(dlg.windowTitle(), QString("Enter the FSM String"));
+}
+
+void DialogsTest::cascadeKeepsBothWindowsUsable() {
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Moore);
+    win.command(Command::Cascade)->trigger();
+    const QSize client = win.mdiArea()->viewport()->size();
+    for (const QMdiSubWindow* sub : win.mdiArea()->subWindowList()) {
+        QVERIFY(sub->width() >= client.width() * 2 / 3);
+        QVERIFY(sub->height() >= client.height() * 2 / 3);
+    }
+    win.close();
+}
+
+void DialogsTest::longTableScrollsToItsLastState() {
+    Machine m;
+    m.moore = true;
+    for (int i = 0; i < 40; ++i) m.appendState(testing::makeState("Q" + std::to_string(i), 5, 5 + 3 * i));
+    nextPath_ = dir_->filePath("forty.FSM");
+    QCOMPARE(writeFsmFile(nextPath_.toStdString(), m), std::string());
+    TStateWin win;
+    start(win, TNewStateDlg::Choice::Load);
+    TTableWin* table = win.tableWin();
+    QVERIFY(table->verticalBar()->maximum() >= 80);
+    table->verticalBar()->setValue(table->verticalBar()->maximum());
+    QCOMPARE(win.document().machine().stateCount(), 40);
     win.close();
 }
 

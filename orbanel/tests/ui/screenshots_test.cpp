@@ -173,6 +173,15 @@ void ScreenshotsTest::mainWindowMealyRunning() {
     save(win.grab().toImage(), "main_mealy_running.png");
     save(win.runDialog()->grab().toImage(), "run_dialog.png");
     save(win.diagWin()->copyPicture(), "diagram_copy_mealy.png");
+    win.mnStopFSMClick();
+
+    // A first symbol that no link of the start state takes: "Err" is the first output.
+    s.setSymbols({{"7", '0'}, {"1", '0'}});
+    win.mnRunItClick();
+    QTest::qWait(20);
+    save(win.runDialog()->grab().toImage(), "run_dialog_error.png");
+    win.mnStopFSMClick();
+    s.setSymbols({{"1", '0'}, {"1", '0'}, {"1", '0'}, {"0", '0'}, {"1", '0'}, {"1", '0'}, {"0", '0'}});
 
     onModal<TEnterStrDlg>([this](TEnterStrDlg* d) {
         QTest::qWait(20);
@@ -215,6 +224,12 @@ void ScreenshotsTest::dialogs() {
     sd->show();
     QTest::qWait(20);
     save(sd->grab().toImage(), "state_dialog.png");
+    sd->hide();
+    // The same dialog for a Mealy machine's state (no output part) after the Moore one.
+    sd->setValues({"b", "", false, false, kNormalState}, false);
+    sd->show();
+    QTest::qWait(20);
+    save(sd->grab().toImage(), "state_dialog_mealy.png");
     sd->hide();
 
     TSelectDLG* sel = win.selectDlg();
