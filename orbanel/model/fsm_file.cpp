@@ -37,6 +37,21 @@ bool readInto(corvessa::TextReader& r, int& v) {
     return true;
 }
 
+// A text line (cut to its kept length) that more of the file must follow.
+bool readText(corvessa::TextReader& r, std::string& text) {
+    text = cutText(r.readLine());
+    return !r.eof();
+}
+
+// A symbol-font flag on a line of its own (any number above 0 sets it) that more must follow.
+bool readFlag(corvessa::TextReader& r, bool& flag) {
+    int f = 0;
+    if (!readInto(r, f)) return false;
+    r.skipLine();
+    flag = f > 0;
+    return !r.eof();
+}
+
 bool readBody(corvessa::TextReader& r, Machine& m) {
     int n = 0;
     if (!readInto(r, n)) return false;
@@ -44,19 +59,8 @@ bool readBody(corvessa::TextReader& r, Machine& m) {
     if (r.eof() || n < 1) return false;
     for (int i = 0; i < n; ++i) {
         State s;
-        s.name = cutText(r.readLine());
-        if (r.eof()) return false;
-        s.output = cutText(r.readLine());
-        if (r.eof()) return false;
-        int f = 0;
-        if (!readInto(r, f)) return false;
-        r.skipLine();
-        if (r.eof()) return false;
-        s.nameSymbol = f > 0;
-        if (!readInto(r, f)) return false;
-        r.skipLine();
-        if (r.eof()) return false;
-        s.outputSymbol = f > 0;
+        if (!readText(r, s.name) || !readText(r, s.output)) return false;
+        if (!readFlag(r, s.nameSymbol) || !readFlag(r, s.outputSymbol)) return false;
         for (int* v : {&s.kind, &s.outputX, &s.outputY, &s.x, &s.y}) {
             if (!readInto(r, *v)) return false;
             if (r.eof()) return false;
@@ -73,18 +77,8 @@ bool readBody(corvessa::TextReader& r, Machine& m) {
         for (int k = 0; k < count; ++k) {
             Link l;
             if (r.eof()) return false;
-            l.input = cutText(r.readLine());
-            if (r.eof()) return false;
-            l.output = cutText(r.readLine());
-            if (r.eof()) return false;
-            int f = 0;
-            if (!readInto(r, f)) return false;
-            r.skipLine();
-            l.inputSymbol = f > 0;
-            if (r.eof()) return false;
-            if (!readInto(r, f)) return false;
-            r.skipLine();
-            l.outputSymbol = f > 0;
+            if (!readText(r, l.input) || !readText(r, l.output)) return false;
+            if (!readFlag(r, l.inputSymbol) || !readFlag(r, l.outputSymbol)) return false;
             for (int* v : {&l.startOffset, &l.startSide, &l.endOffset, &l.endSide, &l.textX, &l.textY}) {
                 if (r.eof()) return false;
                 if (!readInto(r, *v)) return false;

@@ -94,25 +94,11 @@ void DialogsTest::cleanup() {
 }
 
 void DialogsTest::start(TStateWin& win, TNewStateDlg::Choice choice) {
-    onModal<TNewStateDlg>([choice](TNewStateDlg* d) {
-        d->setChoice(choice);
-        d->accept();
-    });
-    win.resize(1000, 650);
-    win.show();
-    QTRY_VERIFY(win.diagWin() != nullptr);
+    startWindow(win, choice, QSize(1000, 650));
 }
 
 void DialogsTest::placeState(TStateWin& win, int col, int row, const char* name, int kind) {
-    TDiagWin* diag = win.diagWin();
-    diag->chooseTool(Tool::PlaceState);
-    onModal<TStateInputDlg>([=](TStateInputDlg* d) {
-        d->nameField()->edit()->setText(name);
-        d->outputField()->edit()->setText("0");
-        d->kindButton(kind)->setChecked(true);
-        d->accept();
-    });
-    click(diag, gridPoint(diag, col, row));
+    placeStateAt(win, col, row, name, "0", kind);
 }
 
 void DialogsTest::stringDialogKeysAndFiles() {

@@ -91,27 +91,12 @@ void StateWinTest::cleanup() {
 }
 
 void StateWinTest::start(TStateWin& win, TNewStateDlg::Choice choice) {
-    onModal<TNewStateDlg>([choice](TNewStateDlg* d) {
-        d->setChoice(choice);
-        d->accept();
-    });
-    win.resize(1100, 700);
-    win.show();
-    QTRY_VERIFY(win.diagWin() != nullptr);
-    QTRY_VERIFY(win.diagWin()->isVisible());
+    startWindow(win, choice, QSize(1100, 700));
 }
 
 void StateWinTest::placeState(TStateWin& win, int col, int row, const char* name, const char* output,
                               int kind) {
-    TDiagWin* diag = win.diagWin();
-    diag->chooseTool(Tool::PlaceState);
-    onModal<TStateInputDlg>([=](TStateInputDlg* d) {
-        d->nameField()->edit()->setText(name);
-        d->outputField()->edit()->setText(output);
-        d->kindButton(kind)->setChecked(true);
-        d->accept();
-    });
-    click(diag, gridPoint(diag, col, row));
+    placeStateAt(win, col, row, name, output, kind);
 }
 
 void StateWinTest::addLink(TStateWin& win, QPoint from, QPoint to, const char* input, const char* output) {

@@ -3,6 +3,14 @@
 // held, and grid positions of the diagram window.
 
 #include "orbanel/ui/diag_win.h"
+#include "orbanel/ui/new_state_dlg.h"
+#include "orbanel/ui/state_input_dlg.h"
+#include "orbanel/ui/state_win.h"
+#include "orbanel/ui/text_field.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -54,6 +62,31 @@ inline void doubleClick(QWidget* w, QPoint p) {
 inline QPoint gridPoint(TDiagWin* w, int col, int row) {
     const int u = w->gridUnit();
     return {col * u + u / 2, 50 + row * u + u / 2};
+}
+
+// Shows the main window at the given size, answering the machine-type dialog of the first paint.
+inline void startWindow(TStateWin& win, TNewStateDlg::Choice choice, QSize size) {
+    onModal<TNewStateDlg>([choice](TNewStateDlg* d) {
+        d->setChoice(choice);
+        d->accept();
+    });
+    win.resize(size);
+    win.show();
+    QTRY_VERIFY(win.diagWin() != nullptr);
+    QTRY_VERIFY(win.diagWin()->isVisible());
+}
+
+// Places a state with the place-state tool, filling its dialog.
+inline void placeStateAt(TStateWin& win, int col, int row, const char* name, const char* output, int kind) {
+    TDiagWin* diag = win.diagWin();
+    diag->chooseTool(Tool::PlaceState);
+    onModal<TStateInputDlg>([=](TStateInputDlg* d) {
+        d->nameField()->edit()->setText(name);
+        d->outputField()->edit()->setText(output);
+        d->kindButton(kind)->setChecked(true);
+        d->accept();
+    });
+    click(diag, gridPoint(diag, col, row));
 }
 
 }  // namespace orbanel::testing
