@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -58,9 +59,10 @@ public:
     }
 
     // Where and in what size a cell's glyph is drawn: in the table's font, centred as a line of
-    // text, unless its ink would leave the cell (the Symbol font's tall bracket and integral
-    // pieces reach far above and below the line); such a glyph is made smaller to fit and centred
-    // by its ink. The ink keeps a pixel of ground from the grid lines.
+    // text, unless its ink would leave the cell. Ink that only reaches a little past the cell (a
+    // descender, an accent) is moved in just that far; ink taller or wider than the cell (the Symbol
+    // font's bracket and integral pieces, made to join from line to line) is made smaller to fit
+    // and centred. The ink keeps a pixel of ground from the grid lines.
     struct Placement {
         QFont font;
         QPointF origin;  // of the baseline, relative to the cell's corner
@@ -72,18 +74,24 @@ public:
         const QRectF room =
             QRectF(1, 1, kCharCellWidth - 1, kCharCellHeight - 1).adjusted(margin, margin, -margin, -margin);
         const QFontMetricsF metrics(font);
-        const QPointF lineOrigin(std::round((kCharCellWidth - metrics.horizontalAdvance(glyph)) / 2),
-                                 std::round((kCharCellHeight - metrics.height()) / 2 + metrics.ascent()));
+        const QPointF lineOrigin((kCharCellWidth - metrics.horizontalAdvance(glyph)) / 2,
+                                 (kCharCellHeight - metrics.height()) / 2 + metrics.ascent());
         QRectF ink = inkOf(glyph, font);
-        if (ink.isEmpty() || room.contains(ink.translated(lineOrigin))) return {font, lineOrigin};
+        if (ink.isEmpty()) return {font, roundedPoint(lineOrigin)};
+        if (ink.width() <= room.width() && ink.height() <= room.height()) {
+            const QRectF at = ink.translated(lineOrigin);
+            const QPointF shift(
+                std::max(0.0, room.left() - at.left()) + std::min(0.0, room.right() - at.right()),
+                std::max(0.0, room.top() - at.top()) + std::min(0.0, room.bottom() - at.bottom()));
+            return {font, roundedPoint(lineOrigin + shift)};
+        }
         QFont fitted = font;
         while ((ink.width() > room.width() || ink.height() > room.height()) &&
                fitted.pixelSize() > kSmallestPixels) {
             fitted.setPixelSize(fitted.pixelSize() - 1);
             ink = inkOf(glyph, fitted);
         }
-        const QPointF centred = room.center() - ink.center();
-        return {fitted, QPointF(std::round(centred.x()), std::round(centred.y()))};
+        return {fitted, roundedPoint(room.center() - ink.center())};
     }
     int hot() const { return hot_; }
 
@@ -129,6 +137,8 @@ protected:
 private:
     static constexpr double kInkGap = 1.0;
     static constexpr int kSmallestPixels = 6;
+
+    static QPointF roundedPoint(const QPointF& p) { return QPointF(std::round(p.x()), std::round(p.y())); }
 
     static QRectF inkOf(const QString& glyph, const QFont& font) {
         QPainterPath path;

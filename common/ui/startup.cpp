@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -140,6 +141,9 @@ bool SingleInstance::publish(const QString& name) {
         askToComeForward(name);
         return false;
     }
+    // Tests widen the moment between looking and listening, where two starts would both get in.
+    if (const int pause = qEnvironmentVariableIntValue("CORVESSA_TEST_PUBLISH_PAUSE_MS"); pause > 0)
+        QThread::msleep(static_cast<unsigned long>(pause));
     // Whatever socket is left now belongs to an instance that crashed: take it over.
     QLocalServer::removeServer(full);
     server_->setSocketOptions(QLocalServer::UserAccessOption);

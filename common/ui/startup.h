@@ -11,7 +11,8 @@
 //  - Socket names carry a per-user session part (CORVESSA_SESSION, else the user id), so users
 //    and parallel test runs do not see each other's programs.
 //  - Looking for a running instance, clearing a dead one's socket and listening happen under a lock
-//    file beside the socket, so two starts in the same instant cannot both run.
+//    file beside the socket, so two starts in the same instant cannot both run
+//    (CORVESSA_TEST_PUBLISH_PAUSE_MS lets a test widen that moment).
 //  - The socket is removed when the program ends, after its last window closed or on SIGTERM/SIGINT.
 
 #include "common/model/cli.h"

@@ -20,6 +20,14 @@ using corvessa::LauncherWindow;
 
 using corvessa::testing::processGone;
 
+namespace {
+bool answers(const QString& published) {
+    QLocalSocket s;
+    s.connectToServer(corvessa::localSocketName(published));
+    return s.waitForConnected(200);
+}
+}  // namespace
+
 class LauncherTest : public QObject {
     Q_OBJECT
 
@@ -46,11 +54,7 @@ private slots:
         QCOMPARE(w.status()->text(), QString("Started Digital Simulator."));
         const qint64 pid = w.lastStartedPid();
         QVERIFY(pid > 0);
-        QLocalSocket program;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (program.connectToServer(corvessa::localSocketName("Vantrel83")), program.waitForConnected(200)),
-            10000);
-        program.disconnectFromServer();
+        QTRY_VERIFY_WITH_TIMEOUT(answers("Vantrel83"), 10000);
         // Asked to end, it ends cleanly and takes its socket with it.
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
         QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), 10000);

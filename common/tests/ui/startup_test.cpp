@@ -61,11 +61,21 @@ class StartupTest : public QObject {
         QVERIFY(!QFile::exists(instanceLockPath(published)));
     }
 
+    // Makes sure a launcher runs for the programs: the one the first test's program started, else
+    // one of our own.
+    void needLauncher() {
+        if (answers("Corvessa")) return;
+        ownLauncher_.setProcessEnvironment(env_);
+        ownLauncher_.start(bin("tessaly"));
+        QVERIFY(waitFor([] { return answers("Corvessa"); }));
+    }
+
     QTemporaryDir iniDir_;
     QTemporaryDir runtimeDir_;
     QProcessEnvironment env_;
     QString session_;
     qint64 launcherPid_ = 0;
+    QProcess ownLauncher_;
 
 private slots:
     void initTestCase() {
@@ -96,7 +106,7 @@ private slots:
     }
 
     void aSecondStartRaisesTheFirstAndEnds() {
-        QVERIFY(answers("Corvessa"));
+        needLauncher();
         QProcess first;
         first.setProcessEnvironment(env_);
         first.start(bin("vantrel"));
@@ -114,6 +124,7 @@ private slots:
     }
 
     void aKilledInstanceDoesNotBlockTheNextStart() {
+        needLauncher();
         QProcess killed;
         killed.setProcessEnvironment(env_);
         killed.start(bin("vantrel"));
@@ -131,10 +142,15 @@ private slots:
     }
 
     void twoStartsInTheSameInstantLeaveOneRunning() {
-        for (int round = 0; round < 8; ++round) {
+        needLauncher();
+        // Between looking for a running instance and listening, each start pauses, so two starts
+        // in the same instant both look before either listens, unless one waits for the other.
+        QProcessEnvironment e = env_;
+        e.insert("CORVESSA_TEST_PUBLISH_PAUSE_MS", "300");
+        for (int round = 0; round < 3; ++round) {
             QProcess a, b;
-            a.setProcessEnvironment(env_);
-            b.setProcessEnvironment(env_);
+            a.setProcessEnvironment(e);
+            b.setProcessEnvironment(e);
             a.start(bin("vantrel"));
             b.start(bin("vantrel"));
             QVERIFY(a.waitForStarted() && b.waitForStarted());
@@ -324,6 +340,7 @@ private slots:
             ::kill(static_cast<pid_t>(launcherPid_), SIGTERM);
             QVERIFY(waitFor([this] { return processGone(launcherPid_); }, 10000));
         }
+        if (ownLauncher_.state() != QProcess::NotRunning) endCleanly(ownLauncher_, "Corvessa");
         const QStringList left =
             QDir(QDir::tempPath())
                 .entryList({"corvessa-" + session_ + "*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
