@@ -43,8 +43,9 @@ void printUsage(const ProgramCli& p, std::ostream& out) {
     const std::string doc = p.takesDocument ? " [FILE]" : "";
     out << "Usage:\n"
         << "  " << p.name << doc << " [TOOLKIT OPTIONS]\n"
-        << "      start the program's windows" << (p.takesDocument ? " (with the document FILE)" : "")
-        << "; toolkit options such as -platform NAME, -display NAME, -style NAME, -geometry WxH+X+Y\n"
+        << "      start the program's windows" << (p.takesDocument ? " with the document FILE" : "")
+        << "; the toolkit's own\n"
+        << "      options are accepted, such as -platform NAME, -display NAME, -style NAME, -reverse\n"
         << "  " << p.name << " --help          show this text\n"
         << "  " << p.name << " --version       show the version\n";
     for (const auto& s : p.subcommands) {
