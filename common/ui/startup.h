@@ -71,8 +71,9 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv, const std:
 // command line, else from the environment.
 QString noDisplayReason(const WindowArguments& arguments);
 
-// From now on SIGTERM and SIGINT end the event loop as if the last window had closed, so the
-// program cleans up (its single-instance socket) instead of dying where it stands.
+// From now on SIGTERM and SIGINT end the event loops at once (no window is asked whether it may
+// close), so the program returns from main and cleans up (its single-instance socket) instead of
+// dying where it stands.
 void quitOnTerminationSignals();
 // True once such a signal came (the event loop must not be entered any more).
 bool terminationRequested();

@@ -145,32 +145,23 @@ private slots:
             for (int code = kFirstTableCode; code <= kLastTableCode; ++code) {
                 const Rect r = charCellRect(*charCellOfCode(code));
                 // The grid line (or the table's edge) and a pixel of ground on every side of a cell.
+                const QString where = QString("code %1 (%2)").arg(code).arg(symbol ? "Symbol" : "text");
                 auto noInk = [&](int x, int y) {
                     const QColor c = img.pixelColor(x, y);
                     return c == grid || c == ground;
                 };
                 for (int x = r.left; x < r.right; ++x)
-                    for (int y : {r.top, r.top + 1, r.bottom - 1})
-                        QVERIFY2(noInk(x, y), qPrintable(QString("code %1 (%2) at %3,%4")
-                                                             .arg(code)
-                                                             .arg(symbol ? "Symbol" : "text")
-                                                             .arg(x)
-                                                             .arg(y)));
+                    for (int y : {r.top, r.top + 1, r.bottom - 1}) QVERIFY2(noInk(x, y), qPrintable(where));
                 for (int y = r.top; y < r.bottom; ++y)
-                    for (int x : {r.left, r.left + 1, r.right - 1})
-                        QVERIFY2(noInk(x, y), qPrintable(QString("code %1 (%2) at %3,%4")
-                                                             .arg(code)
-                                                             .arg(symbol ? "Symbol" : "text")
-                                                             .arg(x)
-                                                             .arg(y)));
+                    for (int x : {r.left, r.left + 1, r.right - 1}) QVERIFY2(noInk(x, y), qPrintable(where));
             }
             // Made to fit, the pieces are still there to see.
-            for (int code = 230; code <= 239; ++code) {
+            for (int code = 230; symbol && code <= 239; ++code) {
                 const Rect r = charCellRect(*charCellOfCode(code));
                 int ink = 0;
                 for (int x = r.left; x < r.right; ++x)
                     for (int y = r.top; y < r.bottom; ++y) ink += img.pixelColor(x, y).value() < 128;
-                if (symbol) QVERIFY2(ink >= 8, qPrintable(QString("code %1").arg(code)));
+                QVERIFY2(ink >= 8, qPrintable(QString("code %1 has no ink").arg(code)));
             }
         }
     }
