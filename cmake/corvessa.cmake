@@ -60,8 +60,7 @@ function(corvessa_gtest name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   _corvessa_warnings(${name})
   # Test data folders are found through this definition.
-  target_compile_definitions(${name} PRIVATE CORVESSA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             CORVESSA_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  target_compile_definitions(${name} PRIVATE CORVESSA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
@@ -77,9 +76,11 @@ function(corvessa_qttest name)
   target_compile_definitions(${name} PRIVATE CORVESSA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              CORVESSA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  # Each UI test gets its own settings folder and socket namespace, so tests may run side by side.
+  # Each UI test gets its own settings folder and socket namespace, so tests may run side by side,
+  # and a runtime folder in the build tree (Qt makes one in /tmp when none is set).
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-runtime)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;CORVESSA_SESSION=test-${name};XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config/${name}")
+    "QT_QPA_PLATFORM=offscreen;CORVESSA_SESSION=test-${name};XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config/${name};XDG_RUNTIME_DIR=${PROJECT_BINARY_DIR}/test-runtime/${name}")
 endfunction()
 
 function(corvessa_program name)

@@ -8,23 +8,28 @@
 
 #include <QApplication>
 
-#include <csignal>
-
 int main(int argc, char** argv) {
     const corvessa::ProgramCli cli{"tessaly", "the Corvessa suite launcher", {}};
-    const auto batch = corvessa::dispatchCli(cli, argc, argv);
-    if (batch.handled) return batch.exitCode;
+    // The whole command line is read before anything needs a display.
+    const auto parsed = corvessa::dispatchCli(cli, argc, argv);
+    if (parsed.handled) return parsed.exitCode;
 
-    std::signal(SIGPIPE, SIG_IGN);  // see runProgram
-    QApplication app(argc, argv);
+    const auto app = corvessa::openApplication(argc, argv, cli.name, parsed.windows);
+    corvessa::quitOnTerminationSignals();
     QApplication::setApplicationName(corvessa::kLauncherTitle);
 
     // One launcher at a time: a second start brings the first to the front.
-    auto* instance = new corvessa::SingleInstance(&app);
-    if (!instance->publish(corvessa::kLauncherTitle)) return instance->failed() ? 1 : 0;
+    auto* instance = new corvessa::SingleInstance(app.get());
+    if (!instance->publish(corvessa::kLauncherTitle)) {
+        if (!instance->failed()) return corvessa::kExitOk;
+        corvessa::tellStartFailure(cli.name,
+                                   QString("The launcher cannot start: %1.").arg(instance->error()));
+        return corvessa::kExitFailed;
+    }
     corvessa::LauncherWindow window(corvessa::programDirectory());
     instance->setWindow(&window);
     window.show();
     corvessa::scheduleSnapshot(&window);
-    return app.exec();
+    if (corvessa::terminationRequested()) return corvessa::kExitOk;
+    return app->exec();
 }

@@ -2,20 +2,30 @@
 # Runs torvex on every PLA benchmark file, checks each result with `torvex --verify` and compares
 # terms and time with the reference figures.
 #
-#   bench/torvex/run.sh PATH/TO/torvex [--no-exact] [FILTER]
+#   bench/torvex/run.sh PATH/TO/torvex DATA [--no-exact] [FILTER]
+#
+# DATA is the benchmark set: a folder with the PLA files and reference.tsv (the team keeps it
+# beside the repository as pla-bench/).
 #
 # One line per file: name, inputs, outputs, our terms and literals, seconds, terms minus the
 # reference's terms, our time over the reference's time, verification; then the same for --exact
 # (files with at most 16 inputs, 60 s limit). Totals at the end. Seconds are the processor time
 # torvex reports with --stats (read, minimise, write), without the process start.
 set -u
-TORVEX=${1:?usage: run.sh PATH/TO/torvex [--no-exact] [FILTER]}
-shift
+usage() {
+    echo "usage: $0 PATH/TO/torvex DATA [--no-exact] [FILTER]" >&2
+    echo "  DATA: the benchmark folder with the PLA files and reference.tsv (pla-bench/)" >&2
+    exit 2
+}
+[ $# -ge 2 ] || usage
+TORVEX=$1
+DATA=$2
+shift 2
+[ -x "$TORVEX" ] || { echo "$0: $TORVEX is not an executable" >&2; usage; }
+[ -f "$DATA/reference.tsv" ] || { echo "$0: $DATA has no reference.tsv" >&2; usage; }
 EXACT=1
 if [ "${1:-}" = "--no-exact" ]; then EXACT=0; shift; fi
 FILTER=${1:-}
-HERE=$(cd "$(dirname "$0")" && pwd)
-DATA=${TORVEX_BENCH_DATA:-$HERE/../../../shared/pla-bench}
 REF=$DATA/reference.tsv
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

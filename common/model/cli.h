@@ -1,10 +1,13 @@
 #pragma once
-// Batch mode shared by every program: `--help`, `--version` and subcommands, dispatched before
-// the start-up protocol so that they run headless. Exit codes: 0 success, 1 the document or the
-// command failed, 2 a usage error. Output goes to `out`, messages to `err`.
+// The command line shared by every program, read completely before any window or display exists:
+// `--help`, `--version`, the program's subcommands (run headless), the toolkit's own options, and
+// for programs that declare it one document path. Anything else is a usage error. Exit codes: 0
+// success, 1 the document or the command failed, 2 a usage error. Output goes to `out`, messages
+// to `err`.
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,17 +28,27 @@ struct ProgramCli {
     std::string name;   // executable name
     std::string title;  // what the program is
     std::vector<Subcommand> subcommands;
+    bool takesDocument = false;  // the windows may be given one document path
+};
+
+// What the windows are started with: the toolkit options that matter before the display is
+// opened, and the document path where the program takes one.
+struct WindowArguments {
+    std::string platform;  // -platform NAME ("" when not given)
+    std::string display;   // -display NAME ("" when not given)
+    std::optional<std::string> document;
 };
 
 struct CliOutcome {
-    bool handled = false;  // false: no batch request, start the windows
+    bool handled = false;  // true: the program ends with exitCode; false: start the windows
     int exitCode = 0;
+    WindowArguments windows;
 };
 
-// Looks at the arguments. No argument, or only options that start with '-' other than --help and
-// --version (the toolkit's own options), means the windows start.
-CliOutcome dispatchCli(const ProgramCli& program, const std::vector<std::string>& args,
-                       std::ostream& out, std::ostream& err);
+// Reads the arguments (without the program name). A subcommand is only recognised as the first
+// argument; the rest of the line belongs to it.
+CliOutcome dispatchCli(const ProgramCli& program, const std::vector<std::string>& args, std::ostream& out,
+                       std::ostream& err);
 CliOutcome dispatchCli(const ProgramCli& program, int argc, char** argv);
 
 // A message box text as a batch message: a CR inside becomes a new line.

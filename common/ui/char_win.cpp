@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace corvessa {
 
@@ -53,6 +57,42 @@ public:
         symbol_ = on;
         update();
     }
+
+    // Where and in what size a cell's glyph is drawn: in the table's font, centred as a line of
+    // text, unless its ink would leave the cell. Ink that only reaches a little past the cell (a
+    // descender, an accent) is moved in just that far; ink taller or wider than the cell (the Symbol
+    // font's bracket and integral pieces, made to join from line to line) is made smaller to fit
+    // and centred. The ink keeps a pixel of ground from the grid lines.
+    struct Placement {
+        QFont font;
+        QPointF origin;  // of the baseline, relative to the cell's corner
+    };
+    static Placement place(const QString& glyph, const QFont& font) {
+        // Room for the ink: the cell without its grid line, less the ground kept clear and half a
+        // pixel for rounding the origin to whole pixels (as text is drawn).
+        const double margin = kInkGap + 0.5;
+        const QRectF room =
+            QRectF(1, 1, kCharCellWidth - 1, kCharCellHeight - 1).adjusted(margin, margin, -margin, -margin);
+        const QFontMetricsF metrics(font);
+        const QPointF lineOrigin((kCharCellWidth - metrics.horizontalAdvance(glyph)) / 2,
+                                 (kCharCellHeight - metrics.height()) / 2 + metrics.ascent());
+        QRectF ink = inkOf(glyph, font);
+        if (ink.isEmpty()) return {font, roundedPoint(lineOrigin)};
+        if (ink.width() <= room.width() && ink.height() <= room.height()) {
+            const QRectF at = ink.translated(lineOrigin);
+            const QPointF shift(
+                std::max(0.0, room.left() - at.left()) + std::min(0.0, room.right() - at.right()),
+                std::max(0.0, room.top() - at.top()) + std::min(0.0, room.bottom() - at.bottom()));
+            return {font, roundedPoint(lineOrigin + shift)};
+        }
+        QFont fitted = font;
+        while ((ink.width() > room.width() || ink.height() > room.height()) &&
+               fitted.pixelSize() > kSmallestPixels) {
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+            ink = inkOf(glyph, fitted);
+        }
+        return {fitted, roundedPoint(room.center() - ink.center())};
+    }
     int hot() const { return hot_; }
 
 protected:
@@ -64,14 +104,20 @@ protected:
             p.drawLine(c * kCharCellWidth, 0, c * kCharCellWidth, height());
         for (int r = 1; r < kCharTableRows; ++r)
             p.drawLine(0, r * kCharCellHeight, width(), r * kCharCellHeight);
-        p.setFont(font_);
         p.setPen(Qt::black);
+        const auto& placements = placementsFor(symbol_);
         for (int code = kFirstTableCode; code <= kLastTableCode; ++code) {
             const QRect cell = toQRect(charCellRect(*charCellOfCode(code)));
             const QString glyph = displayOf(std::string(1, static_cast<char>(code)), symbol_);
             // The five bytes Windows-1252 leaves unassigned show an empty cell.
-            if (glyph.front().category() != QChar::Other_Control) p.drawText(cell, Qt::AlignCenter, glyph);
+            if (glyph.front().category() == QChar::Other_Control) continue;
+            const Placement& at = placements[static_cast<std::size_t>(code - kFirstTableCode)];
+            // The grid lines are each cell's first column and row; nothing is drawn over them.
+            p.setClipRect(cell.adjusted(1, 1, 0, 0));
+            p.setFont(at.font);
+            p.drawText(QPointF(cell.topLeft()) + at.origin, glyph);
         }
+        p.setClipping(false);
         if (const auto cell = charCellOfCode(hot_)) {
             p.setPen(QPen(Qt::red, 2));
             p.setBrush(Qt::NoBrush);
@@ -89,6 +135,26 @@ protected:
     }
 
 private:
+    static constexpr double kInkGap = 1.0;
+    static constexpr int kSmallestPixels = 6;
+
+    static QPointF roundedPoint(const QPointF& p) { return QPointF(std::round(p.x()), std::round(p.y())); }
+
+    static QRectF inkOf(const QString& glyph, const QFont& font) {
+        QPainterPath path;
+        path.addText(0, 0, font, glyph);
+        return path.boundingRect();
+    }
+
+    const std::vector<Placement>& placementsFor(bool symbol) {
+        std::vector<Placement>& list = symbol ? symbolPlacements_ : textPlacements_;
+        if (list.empty()) {
+            for (int code = kFirstTableCode; code <= kLastTableCode; ++code)
+                list.push_back(place(displayOf(std::string(1, static_cast<char>(code)), symbol), font_));
+        }
+        return list;
+    }
+
     static int codeAt(QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
         return charCodeAt({p.x(), p.y()});
@@ -103,6 +169,7 @@ private:
     QFont font_;
     bool symbol_ = false;
     int hot_ = 0;
+    std::vector<Placement> textPlacements_, symbolPlacements_;
 };
 
 TCharWin::TCharWin(Form form, QWidget* parent) : QDialog(parent), form_(form) {

@@ -10,16 +10,22 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace corvessa {
@@ -27,18 +33,16 @@ namespace corvessa {
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
+// A start waits this long for another start of the same program to finish its check; a lock
+// older than kStaleLockMs belongs to a start that hangs and is taken over.
+constexpr int kLockWaitMs = 10000;
+constexpr int kStaleLockMs = 5000;
 const char* const kRaiseRequest = "raise\n";
 
 QString sessionPart() {
     const QByteArray s = qgetenv("CORVESSA_SESSION");
     if (!s.isEmpty()) return QString::fromLocal8Bit(s);
     return QString::number(::getuid());
-}
-
-bool serverAnswers(const QString& publishedName) {
-    QLocalSocket socket;
-    socket.connectToServer(localSocketName(publishedName));
-    return socket.waitForConnected(kConnectTimeoutMs);
 }
 
 // A program's executable: from this program's own folder first, then the search path.
@@ -57,15 +61,194 @@ void bringToFront(QWidget* w) {
     w->activateWindow();
 }
 
-// Asks the running instance to come to the front.
-void askToRaise(const QString& publishedName) {
+// ---- Opening the display ----
+
+// While the application is constructed, the toolkit's messages wait here: a fatal one (no
+// platform could be opened) becomes our one line and the end of the process; the others are
+// passed on once construction succeeded.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage>* heldMessages = nullptr;
+const std::string* noDisplayLine = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // The toolkit aborts after this handler returns: end here, without a core dump.
+        const std::string& line = *noDisplayLine;
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+        ::_exit(kExitFailed);
+    }
+    heldMessages->push_back({type, QByteArray(context.category ? context.category : "default"), text});
+}
+
+void passOn(const HeldMessage& m) {
+    const QMessageLogger logger(nullptr, 0, nullptr, m.category.constData());
+    switch (m.type) {
+        case QtDebugMsg:
+            logger.debug("%s", qUtf8Printable(m.text));
+            break;
+        case QtInfoMsg:
+            logger.info("%s", qUtf8Printable(m.text));
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", qUtf8Printable(m.text));
+            break;
+        case QtCriticalMsg:
+        case QtFatalMsg:
+            logger.critical("%s", qUtf8Printable(m.text));
+            break;
+    }
+}
+
+// ---- Termination signals ----
+
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminationSignalled = 0;
+
+void onTerminationSignal(int) {
+    terminationSignalled = 1;
+    const char byte = 't';
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
+
+SingleInstance::~SingleInstance() {
+    // Closing a listening server removes its socket file; a start that only asked removes nothing.
+    server_->close();
+}
+
+bool SingleInstance::publish(const QString& name) {
+    const QString full = localSocketName(name);
+    // Two starts in the same instant would both find no instance and both listen: the lock lets
+    // one of them check, clear and listen before the other looks.
+    QLockFile lock(instanceLockPath(name));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs)) {
+        failed_ = true;
+        error_ = lock.error() == QLockFile::LockFailedError
+                     ? QString("another start of it holds %1").arg(instanceLockPath(name))
+                     : QString("the lock file %1 cannot be made").arg(instanceLockPath(name));
+        return false;
+    }
+    // Ask first: listening with access options replaces an existing socket file silently.
+    if (instanceAnswers(name)) {
+        askToComeForward(name);
+        return false;
+    }
+    // Tests widen the moment between looking and listening, where two starts would both get in.
+    if (const int pause = qEnvironmentVariableIntValue("CORVESSA_TEST_PUBLISH_PAUSE_MS"); pause > 0)
+        QThread::msleep(static_cast<unsigned long>(pause));
+    // Whatever socket is left now belongs to an instance that crashed: take it over.
+    QLocalServer::removeServer(full);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(full)) {
+        failed_ = true;
+        error_ =
+            QString("the socket %1 cannot be made: %2").arg(localSocketPath(name), server_->errorString());
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_->nextPendingConnection()) {
+            connect(s, &QLocalSocket::readyRead, s, [this, s] {
+                if (s->readAll().contains("raise")) bringToFront(window_);
+            });
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+    return true;
+}
+
+bool instanceAnswers(const QString& publishedName) {
     QLocalSocket socket;
     socket.connectToServer(localSocketName(publishedName));
-    if (!socket.waitForConnected(kConnectTimeoutMs)) return;
-    socket.write(kRaiseRequest);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
+    return socket.waitForConnected(kConnectTimeoutMs);
 }
+
+bool askToComeForward(const QString& publishedName) {
+    QLocalSocket socket;
+    socket.connectToServer(localSocketName(publishedName));
+    if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+    socket.write(kRaiseRequest);
+    const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+QString noDisplayReason(const WindowArguments& arguments) {
+    QString platform = QString::fromStdString(arguments.platform);
+    if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    platform = platform.section(':', 0, 0);  // "name:options"
+    const bool x11 = platform.isEmpty() || platform.contains("xcb");
+    if (!x11 && platform.contains("wayland")) {
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return wayland.isEmpty() ? QString("WAYLAND_DISPLAY is not set")
+                                 : QString("cannot connect to the Wayland display %1").arg(wayland);
+    }
+    if (!x11) return QString("the platform \"%1\" cannot be used").arg(platform);
+    const QString display = arguments.display.empty() ? qEnvironmentVariable("DISPLAY")
+                                                      : QString::fromStdString(arguments.display);
+    if (display.isEmpty()) return QString("DISPLAY is not set");
+    return QString("cannot connect to display %1").arg(display);
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv, const std::string& program,
+                                              const WindowArguments& arguments) {
+    // A window program must not die because the terminal or pipe it was started from went away.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string line =
+        program + ": no display can be opened (" + noDisplayReason(arguments).toStdString() + ")\n";
+    std::vector<HeldMessage> held;
+    noDisplayLine = &line;
+    heldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    heldMessages = nullptr;
+    noDisplayLine = nullptr;
+    for (const HeldMessage& m : held) passOn(m);
+    return app;
+}
+
+void quitOnTerminationSignals() {
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        // exit, not quit: a window that asks before closing must not keep the program alive.
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool terminationRequested() {
+    return terminationSignalled != 0;
+}
+
+bool displayIsVisible() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal" && platform != "minimalegl";
+}
+
+void tellStartFailure(const std::string& program, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), qPrintable(QString(text).replace('\r', ' ')));
+    std::fflush(stderr);
+    if (displayIsVisible()) showError(nullptr, text);
+}
+
+namespace {
 
 // The splash: the program's title lines on top of everything while the main window is built.
 QWidget* showSplash(const ProgramInfo& info) {
@@ -92,34 +275,6 @@ QWidget* showSplash(const ProgramInfo& info) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
-
-bool SingleInstance::publish(const QString& name) {
-    const QString full = localSocketName(name);
-    // Ask first: listening with access options replaces an existing socket file silently.
-    if (serverAnswers(name)) {
-        askToRaise(name);
-        return false;
-    }
-    // Whatever socket is left now belongs to an instance that crashed: take it over.
-    QLocalServer::removeServer(full);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(full)) {
-        failed_ = true;
-        qWarning("cannot publish %s: %s", qPrintable(full), qPrintable(server_->errorString()));
-        return false;
-    }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                if (s->readAll().contains("raise")) bringToFront(window_);
-            });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
-    return true;
-}
-
 // CORVESSA_SNAPSHOT=file.png: save the main window to a PNG once it is shown, then quit.
 // This is how windows are looked at on the offscreen platform and under Xvfb.
 void scheduleSnapshot(QWidget* w) {
@@ -132,8 +287,8 @@ void scheduleSnapshot(QWidget* w) {
     });
 }
 
-bool startDetachedQuiet(const QString& program, const QStringList& arguments,
-                        const QString& workingDirectory) {
+bool startDetachedQuiet(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                        qint64* pid) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -141,7 +296,7 @@ bool startDetachedQuiet(const QString& program, const QStringList& arguments,
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    return process.startDetached(pid);
 }
 
 QString programDirectory() {
@@ -150,6 +305,15 @@ QString programDirectory() {
 
 QString localSocketName(const QString& publishedName) {
     return QString("corvessa-%1-%2").arg(sessionPart(), publishedName);
+}
+
+QString localSocketPath(const QString& publishedName) {
+    // Where the local server puts a socket given by a plain name.
+    return QDir(QDir::tempPath()).filePath(localSocketName(publishedName));
+}
+
+QString instanceLockPath(const QString& publishedName) {
+    return localSocketPath(publishedName) + ".lock";
 }
 
 QString settingsFilePath() {
@@ -199,33 +363,48 @@ void playAnimation(QWidget* parent, const QString& videoFile) {
 }
 
 int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
-               const std::function<QWidget*()>& createMainWindow) {
-    const CliOutcome batch = dispatchCli(cli, argc, argv);
-    if (batch.handled) return batch.exitCode;
+               const std::function<QWidget*(const QString& document)>& createMainWindow) {
+    // The whole command line is read before anything needs a display.
+    const CliOutcome parsed = dispatchCli(cli, argc, argv);
+    if (parsed.handled) return parsed.exitCode;
 
-    // A window program must not die because the terminal or pipe it was started from went away.
-    std::signal(SIGPIPE, SIG_IGN);
-    QApplication app(argc, argv);
+    const auto app = openApplication(argc, argv, cli.name, parsed.windows);
+    quitOnTerminationSignals();
     const ProgramInfo& info = programInfo(id);
+    const QString title = QString::fromStdString(info.appTitle);
+    // The caption of a box that tells why the program cannot start.
+    QApplication::setApplicationName(title);
 
     // 1. Every program runs only beside the launcher; without it, start the launcher and end.
-    if (!serverAnswers(kLauncherTitle)) {
+    if (!instanceAnswers(kLauncherTitle)) {
         const QString launcher = findExecutable(kLauncherExecutable);
-        if (launcher.isEmpty() || !startDetachedQuiet(launcher, {}, programDirectory()))
-            qWarning("%s: the launcher \"%s\" could not be started", info.executable.c_str(),
-                     kLauncherExecutable);
-        return 0;
+        if (launcher.isEmpty()) {
+            tellStartFailure(cli.name, QString("%1 runs only beside the suite launcher \"%2\", which is "
+                                               "neither in %3 nor on the search path.")
+                                           .arg(title, kLauncherExecutable, programDirectory()));
+            return kExitFailed;
+        }
+        if (!startDetachedQuiet(launcher, {}, programDirectory())) {
+            tellStartFailure(cli.name, QString("%1 runs only beside the suite launcher, and %2 could not "
+                                               "be started.")
+                                           .arg(title, launcher));
+            return kExitFailed;
+        }
+        return kExitOk;
     }
 
     // 2. At most one instance: a second start raises the first and ends.
-    auto* instance = new SingleInstance(&app);
-    if (!instance->publish(QString::fromStdString(info.mutexName))) return 0;
+    auto* instance = new SingleInstance(app.get());
+    if (!instance->publish(QString::fromStdString(info.mutexName))) {
+        if (!instance->failed()) return kExitOk;
+        tellStartFailure(cli.name, QString("%1 cannot start: %2.").arg(title, instance->error()));
+        return kExitFailed;
+    }
 
     // 3. Title, help file, splash, forms, event loop.
     QWidget* splash = info.splash ? showSplash(info) : nullptr;
-    QApplication::setApplicationName(QString::fromStdString(info.appTitle));
-    app.setProperty("helpFile", QString::fromStdString(info.helpFile));
-    QWidget* mainWindow = createMainWindow();
+    app->setProperty("helpFile", QString::fromStdString(info.helpFile));
+    QWidget* mainWindow = createMainWindow(QString::fromStdString(parsed.windows.document.value_or("")));
     instance->setWindow(mainWindow);
     if (mainWindow) {
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
@@ -233,7 +412,15 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     }
     if (splash) QTimer::singleShot(500, splash, &QWidget::close);
     scheduleSnapshot(mainWindow);
-    return app.exec();
+    if (terminationRequested()) return kExitOk;
+    return app->exec();
+}
+
+int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
+               const std::function<QWidget*()>& createMainWindow) {
+    return runProgram(argc, argv, id, cli, std::function<QWidget*(const QString&)>([&](const QString&) {
+                          return createMainWindow();
+                      }));
 }
 
 }  // namespace corvessa

@@ -10,6 +10,10 @@
 //    A second start connects to it, asks the first to come to the front restored, and ends.
 //  - Socket names carry a per-user session part (CORVESSA_SESSION, else the user id), so users
 //    and parallel test runs do not see each other's programs.
+//  - Looking for a running instance, clearing a dead one's socket and listening happen under a lock
+//    file beside the socket, so two starts in the same instant cannot both run
+//    (CORVESSA_TEST_PUBLISH_PAUSE_MS lets a test widen that moment).
+//  - The socket is removed when the program ends, after its last window closed or on SIGTERM/SIGINT.
 
 #include "common/model/cli.h"
 #include "common/model/program_table.h"
@@ -19,48 +23,87 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QApplication;
 class QLocalServer;
 class QWidget;
 
 namespace corvessa {
 
 // Holds a published name for the running instance. A start that finds the name taken by a live
-// instance asks that one to come to the front restored and gets false.
+// instance asks that one to come to the front restored and gets false. The socket goes with the
+// object (and so with the application that owns it).
 class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QObject* parent);
+    ~SingleInstance() override;
     bool publish(const QString& name);
     void setWindow(QWidget* w) { window_ = w; }  // the window a later start brings to the front
     bool failed() const { return failed_; }      // the name could not be published at all
+    QString error() const { return error_; }     // why, when it failed
 
 private:
     QLocalServer* server_;
     QWidget* window_ = nullptr;
     bool failed_ = false;
+    QString error_;
 };
 
 // CORVESSA_SNAPSHOT=file.png: saves the window to a PNG once it is shown, then quits.
 void scheduleSnapshot(QWidget* w);
 
 // Runs batch mode or the protocol, then createMainWindow() (the first of the program's forms),
-// shows it and runs the event loop. Returns the exit code.
+// shows it and runs the event loop. Returns the exit code. A program whose command line takes a
+// document gets its path ("" when none was given) through the second form.
 int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
                const std::function<QWidget*()>& createMainWindow);
+int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
+               const std::function<QWidget*(const QString& document)>& createMainWindow);
+
+// Constructs the application for the windows. When no display can be opened it says so on
+// standard error ("PROGRAM: no display can be opened (DISPLAY is not set)") and ends the process
+// with exit code 1, instead of the toolkit's abort. `argc` must outlive the application.
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv, const std::string& program,
+                                              const WindowArguments& arguments);
+// Why no display could be opened, for that line: from the platform and display asked for on the
+// command line, else from the environment.
+QString noDisplayReason(const WindowArguments& arguments);
+
+// From now on SIGTERM and SIGINT end the event loops at once (no window is asked whether it may
+// close), so the program returns from main and cleans up (its single-instance socket) instead of
+// dying where it stands.
+void quitOnTerminationSignals();
+// True once such a signal came (the event loop must not be entered any more).
+bool terminationRequested();
+
+// Tells why a program cannot start: a line "PROGRAM: text" on standard error and, where a person
+// sees the screen (not on the offscreen platform), an error box.
+void tellStartFailure(const std::string& program, const QString& text);
+// Whether the windows appear on a screen that a person sees.
+bool displayIsVisible();
+
+// Whether a running instance answers on its published name; asking it to come to the front.
+bool instanceAnswers(const QString& publishedName);
+bool askToComeForward(const QString& publishedName);
 
 // The folder of the running executable.
 QString programDirectory();
-// The full name of the local socket for a published name, with this user's session part.
+// The full name of the local socket for a published name, with this user's session part; the
+// path of that socket's file and of the lock file beside it.
 QString localSocketName(const QString& publishedName);
+QString localSocketPath(const QString& publishedName);
+QString instanceLockPath(const QString& publishedName);
 // Quillon.ini: beside the executables when that folder is writable, otherwise in the user's
 // configuration folder. CORVESSA_INI_DIR overrides both (tests).
 QString settingsFilePath();
 
 // Starts a program detached from this one, its output thrown away, so that it neither dies with
-// our terminal or pipes nor keeps them open. False when it could not be started.
+// our terminal or pipes nor keeps them open. False when it could not be started; else its process
+// id goes to *pid when asked for.
 bool startDetachedQuiet(const QString& program, const QStringList& arguments,
-                        const QString& workingDirectory = {});
+                        const QString& workingDirectory = {}, qint64* pid = nullptr);
 
 // Opens the contents of a help file from the program's folder; a missing file gets a message box.
 void openHelpContents(QWidget* parent, const QString& helpFile);

@@ -9,7 +9,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -334,8 +333,7 @@ TEST(ExactMinimum, OutputNamesLineDoesNotSwallowTerms) {
     EXPECT_TRUE(verifyCover(r.pla, e.cover).ok);
 
     // The benchmark file with this shape (.o 23, 15 names): its minimum with all 43 terms is 41.
-    std::string path = std::string(CORVESSA_SHARED_DIR) + "/pla-bench/examples/newxcpla1";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "benchmark data not present";
+    std::string path = std::string(CORVESSA_SOURCE_DIR) + "/torvex/tests/data/examples/newxcpla1";
     PlaReadResult file = readPlaFile(path);
     ASSERT_TRUE(file.ok) << file.error;
     ExactResult f = minimiseExact(makeProblem(file.pla));

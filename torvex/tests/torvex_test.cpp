@@ -361,10 +361,9 @@ TEST(Exact, PrimesOfASmallFunction) {
     EXPECT_EQ(allPrimes(r.pla.space, r.pla.on).size(), 3U);
 }
 
-TEST(Benchmark, SmallSharedFilesMinimiseCorrectly) {
+TEST(Benchmark, SmallBenchmarkFilesMinimiseCorrectly) {
     for (const char* name : {"examples/dc1", "tlex/mytest.pla", "examples/tms"}) {
-        std::string path = std::string(CORVESSA_SHARED_DIR) + "/pla-bench/" + name;
-        if (!fs::exists(path)) GTEST_SKIP() << "benchmark data not present";
+        std::string path = std::string(CORVESSA_SOURCE_DIR) + "/torvex/tests/data/" + name;
         PlaReadResult r = readPlaFile(path);
         ASSERT_TRUE(r.ok) << name << ": " << r.error;
         Cover f = minimiseHeuristic(makeProblem(r.pla));

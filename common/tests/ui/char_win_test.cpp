@@ -134,6 +134,38 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>("MousePos")->text(), QString("XXXX"));
     }
 
+    void everyGlyphStaysInsideItsCell() {
+        // The Symbol font's bracket and integral pieces reach far above and below a line of text:
+        // drawn as they come, they cross the grid into the cells above and below.
+        const QColor grid(192, 192, 192), ground(255, 255, 225);
+        TCharWin w(TCharWin::Form::SingleCharacter);
+        for (const bool symbol : {false, true}) {
+            w.setSymbolFont(symbol);
+            const QImage img = w.table()->grab().toImage();
+            for (int code = kFirstTableCode; code <= kLastTableCode; ++code) {
+                const Rect r = charCellRect(*charCellOfCode(code));
+                // The grid line (or the table's edge) and a pixel of ground on every side of a cell.
+                const QString where = QString("code %1 (%2)").arg(code).arg(symbol ? "Symbol" : "text");
+                auto noInk = [&](int x, int y) {
+                    const QColor c = img.pixelColor(x, y);
+                    return c == grid || c == ground;
+                };
+                for (int x = r.left; x < r.right; ++x)
+                    for (int y : {r.top, r.top + 1, r.bottom - 1}) QVERIFY2(noInk(x, y), qPrintable(where));
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x : {r.left, r.left + 1, r.right - 1}) QVERIFY2(noInk(x, y), qPrintable(where));
+            }
+            // Made to fit, the pieces are still there to see.
+            for (int code = 230; symbol && code <= 239; ++code) {
+                const Rect r = charCellRect(*charCellOfCode(code));
+                int ink = 0;
+                for (int x = r.left; x < r.right; ++x)
+                    for (int y = r.top; y < r.bottom; ++y) ink += img.pixelColor(x, y).value() < 128;
+                QVERIFY2(ink >= 8, qPrintable(QString("code %1 has no ink").arg(code)));
+            }
+        }
+    }
+
     void clicksBesideTheTableDoNothing() {
         TCharWin w(TCharWin::Form::SingleCharacter);
         w.setNeedsCharacter(true);

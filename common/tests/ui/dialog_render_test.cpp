@@ -1,5 +1,6 @@
 // Renders the hint window and every shared dialog to PNG files for looking at: into
-// $CORVESSA_PNG_DIR, or <temp>/corvessa-dialogs. The pattern for rendering any window here.
+// $CORVESSA_PNG_DIR when it is set, else into a temporary folder removed at the end (the rendering
+// is still checked). The pattern for rendering any window here.
 
 #include "common/model/char_table.h"
 #include "common/tests/evaluator_hint_fixture.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvessa;
@@ -23,6 +25,7 @@ using namespace corvessa;
 class DialogRenderTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir scratch_;
     QDir dir_;
 
     void save(QWidget& w, const QString& name) {
@@ -47,7 +50,8 @@ class DialogRenderTest : public QObject {
 private slots:
     void initTestCase() {
         const QString env = qEnvironmentVariable("CORVESSA_PNG_DIR");
-        dir_ = QDir(env.isEmpty() ? QDir::temp().filePath("corvessa-dialogs") : env);
+        QVERIFY(!env.isEmpty() || scratch_.isValid());
+        dir_ = QDir(env.isEmpty() ? scratch_.path() : env);
         QVERIFY(dir_.mkpath("."));
     }
 
@@ -86,6 +90,10 @@ private slots:
         w.show();
         QTest::mouseMove(w.table(), QPoint(5 * 32 + 10, 6 * 24 + 10));
         save(w, "char_win_single");
+        // The Symbol font's tall bracket and integral pieces (its last rows) stay in their cells.
+        w.setSymbolFont(true);
+        QTest::mouseMove(w.table(), QPoint(7 * 32 + 10, 13 * 24 + 10));
+        save(w, "char_win_single_symbol");
     }
 
     void nameDialogs() {

@@ -1,19 +1,25 @@
-// The start-up protocol with real processes: launcher check, single instance, settings.
+// The start-up protocol with real processes: command line, display, launcher check, single
+// instance, settings. Every process a test starts is ended by its id, and nothing of theirs is
+// left in the temporary folder.
 
 #include "common/ui/startup.h"
 #include "common/model/line_file.h"
+#include "common/tests/process_watch.h"
 #include "common/ui/placeholder_window.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
 #include <csignal>
 
 using namespace corvessa;
+using corvessa::testing::listenerPid;
+using corvessa::testing::processGone;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -31,23 +37,58 @@ class StartupTest : public QObject {
         t.start();
         while (t.elapsed() < ms) {
             if (condition()) return true;
-            QTest::qWait(100);
+            QTest::qWait(50);
         }
-        return false;
+        return condition();
+    }
+
+    // An environment in which no display can be found.
+    QProcessEnvironment headless() const {
+        QProcessEnvironment e = env_;
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            e.remove(name);
+        return e;
+    }
+
+    // Asks a program to end as a user's session would, and checks that it ended cleanly and took
+    // its single-instance socket with it.
+    static void endCleanly(QProcess& p, const QString& published) {
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFile::exists(localSocketPath(published)));
+        QVERIFY(!QFile::exists(instanceLockPath(published)));
+    }
+
+    // Makes sure a launcher runs for the programs: the one the first test's program started, else
+    // one of our own.
+    void needLauncher() {
+        if (answers("Corvessa")) return;
+        ownLauncher_.setProcessEnvironment(env_);
+        ownLauncher_.start(bin("tessaly"));
+        QVERIFY(waitFor([] { return answers("Corvessa"); }));
     }
 
     QTemporaryDir iniDir_;
+    QTemporaryDir runtimeDir_;
     QProcessEnvironment env_;
+    QString session_;
+    qint64 launcherPid_ = 0;
+    QProcess ownLauncher_;
 
 private slots:
     void initTestCase() {
         QVERIFY(iniDir_.isValid());
         // A session of our own so nothing else on the machine answers.
-        qputenv("CORVESSA_SESSION",
-                QByteArray("startup-test-") + QByteArray::number(QCoreApplication::applicationPid()));
+        session_ = QString("startup-test-%1").arg(QCoreApplication::applicationPid());
+        qputenv("CORVESSA_SESSION", session_.toLocal8Bit());
         qputenv("CORVESSA_INI_DIR", iniDir_.path().toLocal8Bit());
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("QT_QPA_PLATFORM", "offscreen");
+        // The programs' runtime folder, so that they neither make one in /tmp nor warn about it.
+        QVERIFY(runtimeDir_.isValid());
+        env_.insert("XDG_RUNTIME_DIR", runtimeDir_.path());
     }
 
     void withoutTheLauncherAProgramStartsItAndEnds() {
@@ -59,10 +100,13 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(!answers("Vantrel83"));  // it showed no window of its own and is gone
         QVERIFY2(waitFor([] { return answers("Corvessa"); }), "the launcher was started");
+        // The launcher it started is ours to end when the tests are done.
+        launcherPid_ = listenerPid("Corvessa");
+        QVERIFY(launcherPid_ > 0);
     }
 
     void aSecondStartRaisesTheFirstAndEnds() {
-        QVERIFY(waitFor([] { return answers("Corvessa"); }));
+        needLauncher();
         QProcess first;
         first.setProcessEnvironment(env_);
         first.start(bin("vantrel"));
@@ -76,35 +120,179 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(answers("Vantrel83"));
-        first.kill();
-        first.waitForFinished();
+        endCleanly(first, "Vantrel83");
     }
 
-    void aCrashedInstanceDoesNotBlockTheNextStart() {
-        // The first instance was killed above; its socket file may remain. A new start must run.
+    void aKilledInstanceDoesNotBlockTheNextStart() {
+        needLauncher();
+        QProcess killed;
+        killed.setProcessEnvironment(env_);
+        killed.start(bin("vantrel"));
+        QVERIFY(waitFor([] { return answers("Vantrel83"); }));
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QVERIFY(QFile::exists(localSocketPath("Vantrel83")));  // left behind by the killed one
         QProcess again;
         again.setProcessEnvironment(env_);
         again.start(bin("vantrel"));
         QVERIFY(again.waitForStarted());
         QVERIFY(waitFor([] { return answers("Vantrel83"); }));
-        again.kill();
-        again.waitForFinished();
+        QCOMPARE(listenerPid("Vantrel83"), again.processId());
+        endCleanly(again, "Vantrel83");
     }
 
-    void batchModeNeedsNoLauncherAndNoDisplay() {
-        QProcess p;
+    void twoStartsInTheSameInstantLeaveOneRunning() {
+        needLauncher();
+        // Between looking for a running instance and listening, each start pauses, so two starts
+        // in the same instant both look before either listens, unless one waits for the other.
         QProcessEnvironment e = env_;
-        e.insert("CORVESSA_SESSION", "nobody-here");
-        e.remove("QT_QPA_PLATFORM");
-        e.remove("DISPLAY");
+        e.insert("CORVESSA_TEST_PUBLISH_PAUSE_MS", "300");
+        for (int round = 0; round < 3; ++round) {
+            QProcess a, b;
+            a.setProcessEnvironment(e);
+            b.setProcessEnvironment(e);
+            a.start(bin("vantrel"));
+            b.start(bin("vantrel"));
+            QVERIFY(a.waitForStarted() && b.waitForStarted());
+            const bool oneEnded = waitFor(
+                [&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; },
+                10000);
+            if (!oneEnded) {
+                a.terminate();
+                b.terminate();
+                a.waitForFinished();
+                b.waitForFinished();
+                QFAIL(qPrintable(QString("round %1: both starts kept running").arg(round)));
+            }
+            QTest::qWait(200);
+            QProcess& ended = a.state() == QProcess::NotRunning ? a : b;
+            QProcess& survivor = &ended == &a ? b : a;
+            QCOMPARE(ended.exitCode(), 0);
+            QCOMPARE(survivor.state(), QProcess::Running);
+            QCOMPARE(listenerPid("Vantrel83"), survivor.processId());
+            endCleanly(survivor, "Vantrel83");
+        }
+    }
+
+    void theCommandLineIsReadWithoutADisplay() {
+        struct Case {
+            QString program;
+            QStringList args;
+            int code;
+            QString errStart;
+        };
+        const Case cases[] = {
+            {"vantrel", {"--version"}, 0, ""},
+            {"vantrel", {"no-such-command"}, 2, "vantrel: unexpected argument \"no-such-command\"\n"},
+            {"tessaly", {"--bogus"}, 2, "tessaly: unknown option \"--bogus\"\nUsage:\n"},
+            {"orbanel", {"--bogus"}, 2, "orbanel: unknown option \"--bogus\"\nUsage:\n"},
+            {"orbanel", {"nonsense"}, 2, "orbanel: unknown command \"nonsense\"\nUsage:\n"},
+            {"pelicor", {"-platform"}, 2, "pelicor: option \"-platform\" needs a value\nUsage:\n"},
+            {"tessaly", {"-platform", "offscreen", "--help"}, 0, ""},
+        };
+        for (const Case& c : cases) {
+            QProcess p;
+            p.setProcessEnvironment(headless());
+            p.start(bin(c.program), c.args);
+            QVERIFY(p.waitForFinished(5000));
+            const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+            const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() == c.code, qPrintable(c.program + " " + c.args.join(' ') + ": " + err));
+            QVERIFY2(c.errStart.isEmpty() || err.startsWith(c.errStart),
+                     qPrintable(c.program + " " + c.args.join(' ') + ": " + err));
+            if (c.code == 0) QVERIFY(out.startsWith(c.program + (c.args.contains("--help") ? " - " : " ")));
+            if (c.code == 2) QCOMPARE(out, QString());
+        }
+    }
+
+    void withoutADisplayAProgramSaysSoAndEnds() {
+        struct Case {
+            QString program;
+            QStringList args;
+            QString display;
+            QString line;
+        };
+        // Displays that no X server here serves.
+        QVERIFY(!QFile::exists("/tmp/.X11-unix/X9999") && !QFile::exists("/tmp/.X11-unix/X9998"));
+        const Case cases[] = {
+            {"tessaly", {}, "", "tessaly: no display can be opened (DISPLAY is not set)\n"},
+            {"vantrel", {}, "", "vantrel: no display can be opened (DISPLAY is not set)\n"},
+            {"orbanel", {}, ":9999", "orbanel: no display can be opened (cannot connect to display :9999)\n"},
+            {"tessaly",
+             {"-display", ":9998"},
+             "",
+             "tessaly: no display can be opened (cannot connect to display :9998)\n"},
+            {"pelicor",
+             {"-platform", "nosuch"},
+             "",
+             "pelicor: no display can be opened (the platform \"nosuch\" cannot be used)\n"},
+        };
+        for (const Case& c : cases) {
+            QProcessEnvironment e = headless();
+            if (!c.display.isEmpty()) e.insert("DISPLAY", c.display);
+            QProcess p;
+            p.setProcessEnvironment(e);
+            p.start(bin(c.program), c.args);
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);  // no abort
+            QCOMPARE(p.exitCode(), 1);
+            // Our one line, without the toolkit's own.
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), c.line);
+        }
+    }
+
+    void aProgramThatCannotFindTheLauncherSaysSo() {
+        // A copy of the program in a folder of its own, with nothing on the search path.
+        QTemporaryDir alone;
+        const QString copy = alone.filePath("vantrel");
+        QVERIFY(QFile::copy(bin("vantrel"), copy));
+        QProcessEnvironment e = env_;
+        e.insert("PATH", alone.filePath("empty"));
+        e.insert("CORVESSA_SESSION", session_ + "-alone");
+        QProcess p;
         p.setProcessEnvironment(e);
-        p.start(bin("vantrel"), {"--version"});
-        QVERIFY(p.waitForFinished(5000));
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardOutput().startsWith("vantrel "));
-        p.start(bin("vantrel"), {"no-such-command"});
-        QVERIFY(p.waitForFinished(5000));
-        QCOMPARE(p.exitCode(), 2);
+        p.start(copy);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(
+            QString::fromLocal8Bit(p.readAllStandardError()),
+            QString("vantrel: Digital Simulator runs only beside the suite launcher \"tessaly\", which is "
+                    "neither in %1 nor on the search path.\n")
+                .arg(alone.path()));
+    }
+
+    void onAScreenTheMissingLauncherIsToldInABox() {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed (./test installs it)");
+        QProcess server;
+        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        QVERIFY(server.waitForStarted());
+        const auto stopServer = qScopeGuard([&server] {
+            server.terminate();
+            server.waitForFinished(10000);
+        });
+        QVERIFY(waitFor([&] { return server.canReadLine(); }, 10000));
+        const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+        QTemporaryDir alone;
+        const QString copy = alone.filePath("vantrel");
+        QVERIFY(QFile::copy(bin("vantrel"), copy));
+        QProcessEnvironment e = headless();
+        e.insert("DISPLAY", display);
+        e.insert("QT_QPA_PLATFORM", "xcb");
+        e.insert("PATH", alone.filePath("empty"));
+        e.insert("CORVESSA_SESSION", session_ + "-alone");
+        QProcess p;
+        p.setProcessEnvironment(e);
+        p.start(copy);
+        // It waits for the user to read the box rather than ending at once.
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!p.waitForFinished(1500));
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardError().startsWith("vantrel: Digital Simulator runs only beside"));
     }
 
     void settingsGetDefaultsAndAreWrittenOnCloseKeepingOtherPrograms() {
@@ -147,15 +335,16 @@ private slots:
     }
 
     void cleanupTestCase() {
-        // Stop the launcher this test's programs started: the one whose session is ours.
-        const QByteArray mine = "CORVESSA_SESSION=" + qgetenv("CORVESSA_SESSION");
-        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile env("/proc/" + pid + "/environ");
-            if (pid.toInt() > 0 && env.open(QIODevice::ReadOnly) &&
-                env.readAll().split('\0').contains(mine) &&
-                QFile::symLinkTarget("/proc/" + pid + "/exe").endsWith("/tessaly"))
-                ::kill(pid.toInt(), SIGTERM);
+        // The launcher our first start brought up: asked to end, it takes its socket with it.
+        if (launcherPid_ > 0) {
+            ::kill(static_cast<pid_t>(launcherPid_), SIGTERM);
+            QVERIFY(waitFor([this] { return processGone(launcherPid_); }, 10000));
         }
+        if (ownLauncher_.state() != QProcess::NotRunning) endCleanly(ownLauncher_, "Corvessa");
+        const QStringList left =
+            QDir(QDir::tempPath())
+                .entryList({"corvessa-" + session_ + "*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 };
 
