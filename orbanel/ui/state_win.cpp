@@ -8,6 +8,7 @@
 #include "common/ui/settings.h"
 #include "common/ui/shared_pictures.h"
 #include "common/ui/startup.h"
+#include "common/ui/window_geometry.h"
 #include "orbanel/model/ui_rules.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/enter_str_dlg.h"
@@ -68,7 +69,9 @@ TStateWin::TStateWin(QWidget* parent)
     setCentralWidget(mdi_);
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        setGeometry(area.left() + 1, area.top() + 1, area.width() - 2, area.height() - 2);
+        // The frame, as the user sees the window, covers the screen less a pixel on each side.
+        corvessa::setFrameGeometry(
+            this, QRect(area.left() + 1, area.top() + 1, area.width() - 2, area.height() - 2));
     }
 
     // The forms created at start, in their order.
