@@ -15,10 +15,11 @@ struct StepsCase {
     std::string text;
 };
 
-// The edge cases of the method: rows 1..3 of two inputs (two essential primes), the cyclic case (no
-// essential prime, the last of the best on each pass), all ones (the constant 1), one ON row widened
-// by don't cares (one column), only don't cares (primes but no column), no term at all, and two
-// pairs of one pair of groups making the same term (the second copy dropped).
+// The edge cases of the method: rows 1..3 of two inputs (two essential primes); the cyclic case
+// (no essential prime, the last of the best taken on each pass); all ones (the constant 1); one ON
+// row widened by don't cares (one column, two primes through the don't-care rows, the later taken);
+// only don't cares (primes but no column); no term at all; two pairs of one pair of groups making
+// the same term (the second copy dropped).
 const StepsCase kCases[] = {
     {"TwoInputRowsOneToThree", 2, "0111", R"(inputs 2
 list 1 group 1: 01' 10'
@@ -77,25 +78,18 @@ first covers: -- -- -- --
 essential -- for column 0, covers 4
 cover: --
 )"},
-    {"OneRowWithDontCares", 2, "3331", R"(inputs 2
-list 1 group 1: 00*'
-list 1 group 2: 01*' 10*'
-list 1 group 3: 11'
-list 2 group 1: 0-' -0'
-list 2 group 2: -1' 1-'
-list 3 group 1: --
-combine list 1 groups 1 and 2: 00 + 01 = 0- in list 2 group 1
-combine list 1 groups 1 and 2: 00 + 10 = -0 in list 2 group 1
-combine list 1 groups 2 and 3: 01 + 11 = -1 in list 2 group 2
-combine list 1 groups 2 and 3: 10 + 11 = 1- in list 2 group 2
-combine list 2 groups 1 and 2: 0- + 1- = -- in list 3 group 1
-combine list 2 groups 1 and 2: -0 + -1 = -- in list 3 group 1, duplicate dropped
-primes: --
-columns: 3
-cover counts: 1
-first covers: --
-essential -- for column 3, covers 1
-cover: --
+    {"OneRowWithDontCares", 3, "00030031", R"(inputs 3
+list 1 group 1: 011*' 110*'
+list 1 group 2: 111'
+list 2 group 1: -11 11-
+combine list 1 groups 1 and 2: 011 + 111 = -11 in list 2 group 1
+combine list 1 groups 1 and 2: 110 + 111 = 11- in list 2 group 1
+primes: -11 11-
+columns: 7
+cover counts: 2
+first covers: -11
+pass 1: 11-, covers 1
+cover: 11-
 )"},
     {"OnlyDontCares", 2, "0330", R"(inputs 2
 list 1 group 1: 01* 10*

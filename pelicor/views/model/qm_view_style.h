@@ -6,12 +6,7 @@
 namespace pelicor {
 
 inline corvessa::Font qmViewFont(corvessa::Color color, bool bold = false) {
-    corvessa::Font f;
-    f.family = "Courier New";
-    f.pointSize = 10;
-    f.bold = bold;
-    f.color = color;
-    return f;
+    return {"Courier New", 10, bold, false, false, color};
 }
 
 }  // namespace pelicor

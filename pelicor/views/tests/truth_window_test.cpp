@@ -9,16 +9,6 @@
 
 using namespace pelicor;
 
-namespace {
-
-std::string codesOf(const TTruthTable& t, int count) {
-    std::string s;
-    for (int r = 0; r < count; ++r) s += static_cast<char>('0' + t.code(r));
-    return s;
-}
-
-}  // namespace
-
 TEST(TruthTyping, SetsTheCursorRowMovesDownAndStopsAtTheLastRow) {
     TTruthTable t;
     t.inputCount = 3;
@@ -27,7 +17,7 @@ TEST(TruthTyping, SetsTheCursorRowMovesDownAndStopsAtTheLastRow) {
     cur.init(t.rowCount, 5);  // 8 rows, 5 visible
     EXPECT_EQ(cur.scrollMax(), 3);
     for (char k : std::string("1x0 ")) EXPECT_TRUE(typeTruthKey(t, cur, k));
-    EXPECT_EQ(codesOf(t, 5), "13010");
+    EXPECT_EQ(t.outputString().substr(0, 5), "13010");
     EXPECT_TRUE(t.document.modified());
     EXPECT_EQ(cur.row(), 4);
     EXPECT_EQ(cur.cursorOffset(), 4);
