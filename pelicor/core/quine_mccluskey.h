@@ -155,8 +155,8 @@ struct QmSteps {
 QmSteps quineMcCluskeySteps(int n, std::span<const std::uint8_t> codes);
 
 // The steps as plain lines: the lists group by group (a term is written as its codes, "*" marks a
-// don't-care row of list 1 and "'" a combined term), each combination, the primes, the chart, each
-// choice and the cover.
+// don't-care row of list 1 and "'" a combined term), each combination, the primes, the chart (its
+// columns named by their minterms), each choice and the cover.
 std::string qmStepsText(const QmSteps& steps);
 
 }  // namespace pelicor
