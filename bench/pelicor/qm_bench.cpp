@@ -61,8 +61,8 @@ void cover(benchmark::State& state) {
     std::size_t size = 0;
     for (auto _ : state) {
         const auto chart = qm.chooseCover();
-        size = chart.cover.size();
-        benchmark::DoNotOptimize(chart.cover.data());
+        size = chart.choices.size();
+        benchmark::DoNotOptimize(chart.choices.data());
     }
     state.counters["cover"] = static_cast<double>(size);
 }

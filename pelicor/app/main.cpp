@@ -2,7 +2,7 @@
 
 #include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
-#include "pelicor/core/pelicor_cli.h"
+#include "pelicor/app/model/pelicor_cli.h"
 
 int main(int argc, char** argv) {
     const corvessa::ProgramCli cli = pelicor::pelicorCli();

@@ -57,128 +57,6 @@ EquationKey mapEquationKey(char key, const std::string& names) {
     return {EquationKey::Kind::Discard, 0};
 }
 
-void EquationEditor::setText(const std::string& text) {
-    text_ = text;
-    selStart_ = static_cast<int>(text_.size());
-    selLength_ = 0;
-}
-
-void EquationEditor::select(int start, int length) {
-    const int size = static_cast<int>(text_.size());
-    selStart_ = std::clamp(start, 0, size);
-    selLength_ = std::clamp(length, 0, size - selStart_);
-}
-
-void EquationEditor::saveUndo() {
-    undo_ = text_;
-    canUndo_ = true;
-}
-
-void EquationEditor::replaceSelection(const std::string& with) {
-    text_.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), with);
-    selStart_ += static_cast<int>(with.size());
-    selLength_ = 0;
-}
-
-bool EquationEditor::key(char k, const std::string& names) {
-    const EquationKey mapped = mapEquationKey(k, names);
-    switch (mapped.kind) {
-        case EquationKey::Kind::Discard:
-            return false;
-        case EquationKey::Kind::Insert:
-            saveUndo();
-            replaceSelection(std::string(1, mapped.stored));
-            return true;
-        case EquationKey::Kind::Backspace:
-            if (selLength_ == 0) {
-                if (selStart_ == 0) return false;
-                --selStart_;
-                selLength_ = 1;
-            }
-            saveUndo();
-            replaceSelection("");
-            return true;
-    }
-    return false;
-}
-
-bool EquationEditor::deleteKey() {
-    if (selLength_ == 0) {
-        if (selStart_ >= static_cast<int>(text_.size())) return false;
-        selLength_ = 1;
-    }
-    saveUndo();
-    replaceSelection("");
-    return true;
-}
-
-bool EquationEditor::button(int tag, const std::string& names) {
-    std::string insert;
-    if (tag >= 1 && tag <= 4) {
-        if (static_cast<int>(names.size()) < tag) return false;
-        insert = std::string(1, names[static_cast<std::size_t>(tag - 1)]);
-    } else if (tag == 5) {
-        insert = "+";
-    } else if (tag == 6) {
-        insert = std::string(1, kAndChar);
-    } else if (tag == 7) {
-        insert = "@";
-    } else if (tag == 8 || tag == 9) {
-        const char open = tag == 8 ? '[' : '(';
-        const char close = tag == 8 ? ']' : ')';
-        saveUndo();
-        const std::string selected =
-            text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-        const int caret = selStart_ + 1;
-        text_.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_),
-                      std::string(1, open) + selected + std::string(1, close));
-        selStart_ = caret;
-        selLength_ = 0;
-        return true;
-    } else {
-        return false;
-    }
-    saveUndo();
-    replaceSelection(insert);
-    return true;
-}
-
-std::string EquationEditor::copy() const {
-    return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-}
-
-std::string EquationEditor::cut() {
-    if (selLength_ == 0) return {};
-    std::string out = copy();
-    saveUndo();
-    replaceSelection("");
-    return out;
-}
-
-bool EquationEditor::paste(const std::string& clip) {
-    // The edit line holds one line: a pasted text ends at its first line break, so that the file's
-    // second line can never be split.
-    const std::string line = clip.substr(0, clip.find_first_of("\r\n"));
-    if (line.empty() && selLength_ == 0) return false;
-    saveUndo();
-    replaceSelection(line);
-    return true;
-}
-
-bool EquationEditor::clearSelection() {
-    if (selLength_ == 0) return false;
-    saveUndo();
-    replaceSelection("");
-    return true;
-}
-
-void EquationEditor::undo() {
-    if (!canUndo_) return;
-    text_ = undo_;
-    selStart_ = static_cast<int>(text_.size());
-    selLength_ = 0;
-}
-
 // ---- Checking --------------------------------------------------------------------------------------
 
 std::string EquationCheck::postfixField() const {
@@ -451,23 +329,6 @@ void changeEquationNames(EquationDocument& doc, const std::string& names) {
     doc.text.clear();
 }
 
-// ---- Window texts --------------------------------------------------------------------------------
-
-std::string equationFileName(const std::string& caption) {
-    return caption.size() > 10 ? caption.substr(10) : "";
-}
-
-EquationSaveAction equationSaveAction(bool modified, const std::string& text, const std::string& caption) {
-    if (!modified || text.empty()) return EquationSaveAction::Nothing;
-    if (caption.compare(0, 16, std::string(kEquationCaptionPrefix) + "Noname") == 0)
-        return EquationSaveAction::SaveAs;
-    return EquationSaveAction::Write;
-}
-
-std::string equationClosePrompt(const std::string& caption) {
-    return "File is not Saved.\rDo you wish to Save Changes to '" + equationFileName(caption) + "'?";
-}
-
 // ---- File ----------------------------------------------------------------------------------------
 
 namespace {
@@ -487,25 +348,22 @@ std::string equationFileBytes(const EquationDocument& doc) {
 }
 
 EquationReadResult parseEquationFile(const std::string& path, const std::string& bytes) {
-    EquationReadResult r;
-    const std::vector<std::string> lines = corvessa::splitLines(bytes);
-    if (lines.size() < 2 || lines[0] != kEquationHeader) {
-        r.message = corvessa::incorrectFormatMessage(path);
-        return r;
+    corvessa::TextReader in(bytes);
+    if (in.readLine() != kEquationHeader || in.eof())
+        return EquationReadResult::failure({}, corvessa::incorrectFormatMessage(path));
+    EquationDocument doc;
+    doc.text = in.readLine();
+    if (!in.eof()) {
+        // Names shorter than five characters leave the default names.
+        const std::string names = in.readLine();
+        if (names.size() > 4) doc.names = names.substr(0, 5);
     }
-    r.document.text = lines[1];
-    if (lines.size() >= 3 && lines[2].size() > 4) r.document.names = lines[2].substr(0, 5);
-    r.ok = true;
-    return r;
+    return EquationReadResult::success(std::move(doc));
 }
 
 EquationReadResult readEquationFile(const std::string& path) {
     const corvessa::FileBytes file = corvessa::readFileBytes(path);
-    if (!file.ok) {
-        EquationReadResult r;
-        r.message = "File " + path + " Could not be assigned.";
-        return r;
-    }
+    if (!file.ok) return EquationReadResult::failure({}, "File " + path + " Could not be assigned.");
     return parseEquationFile(path, file.bytes);
 }
 

@@ -3,6 +3,8 @@
 // with its numbered errors, the postfix form, evaluation into the 16-character output string, the
 // variable names, and the equation file (.EQU). Qt-free; the window only shows what these return.
 
+#include "common/model/text_reader.h"
+
 #include <string>
 
 namespace pelicor {
@@ -53,51 +55,6 @@ struct EquationKey {
 // backspace, blank, "(", ")", "*", "+", "-", ".", "@", "[", "]" and the four input names (the first
 // four characters of names) is discarded.
 EquationKey mapEquationKey(char key, const std::string& names);
-
-// The edit line as an editor model: text, selection, undo text. Every change made through a key,
-// the Delete key, a button, cut, paste or clear saves the text before it as the undo text.
-class EquationEditor {
-public:
-    const std::string& text() const { return text_; }
-    int selStart() const { return selStart_; }
-    int selLength() const { return selLength_; }
-    bool canUndo() const { return canUndo_; }
-    bool hasSelection() const { return selLength_ > 0; }
-
-    // Replaces the text without an undo step (a file was read, the names changed); caret at the end.
-    void setText(const std::string& text);
-    // Sets the selection (clamped to the text); the caret is at start + length.
-    void select(int start, int length);
-    void selectAll() { select(0, static_cast<int>(text_.size())); }
-
-    // A key press through mapEquationKey; returns true when the text changed.
-    bool key(char key, const std::string& names);
-    // The Delete key: removes the selection or the character after the caret.
-    bool deleteKey();
-    // Tool bar button by its Tag: 1..4 the input names, 5 "+", 6 AND, 7 "@", 8 inversion bar
-    // ("[" before and "]" after the selection), 9 brackets; the caret goes after the opening
-    // character. Returns true when the text changed.
-    bool button(int tag, const std::string& names);
-    // Cut returns the cut text (empty and no change when nothing is selected).
-    std::string cut();
-    std::string copy() const;
-    // Paste inserts the text in place of the selection, unfiltered as the edit line takes it, up to
-    // its first line break (the checker reports any character outside the alphabet).
-    bool paste(const std::string& clip);
-    // "&C&lear All": removes the selected text.
-    bool clearSelection();
-    // "&Undo": puts back the undo text.
-    void undo();
-
-private:
-    void saveUndo();
-    void replaceSelection(const std::string& with);
-    std::string text_;
-    std::string undo_;
-    bool canUndo_ = false;
-    int selStart_ = 0;
-    int selLength_ = 0;
-};
 
 // ---- Checking --------------------------------------------------------------------------------------
 
@@ -154,32 +111,14 @@ std::string swapEquationNames(const std::string& names);
 // "&Variable Names ...": on OK the new names replace the old ones and the equation text is cleared.
 void changeEquationNames(EquationDocument& doc, const std::string& names);
 
-// ---- Window texts --------------------------------------------------------------------------------
-
-inline constexpr const char* kEquationCaptionPrefix = "Equation: ";
-
-// The file name the window keeps: its caption from the eleventh character on.
-std::string equationFileName(const std::string& caption);
-
-enum class EquationSaveAction { Nothing, SaveAs, Write };
-// What "&Save" does: nothing unless the "Modified" mark is shown and the text is not empty; "Save
-// &As..." when the six characters after "Equation: " are "Noname" (exact case); else write the file.
-EquationSaveAction equationSaveAction(bool modified, const std::string& text, const std::string& caption);
-
-// The question asked when a modified window closes (Yes, No, Cancel).
-std::string equationClosePrompt(const std::string& caption);
-
 // ---- File ----------------------------------------------------------------------------------------
 
 inline constexpr const char* kEquationHeader = "BOOLEAN EQUATION";
 inline constexpr const char* kEquationWriteError = "File Access Error\rIs the file Read Only?";
 
-struct EquationReadResult {
-    bool ok = false;
-    // On failure: "File <path> Could not be assigned." or "File <path> has incorrect format."
-    std::string message;
-    EquationDocument document;  // the document read (names default when line 3 is short or missing)
-};
+// The document read, or the error box text: "File <path> Could not be assigned." or the format
+// message. Nothing is kept after a failure: the document is the empty one with the default names.
+using EquationReadResult = corvessa::ReaderResult<EquationDocument>;
 
 // The bytes of an equation file (three CR LF lines; line breaks inside the text or names are dropped).
 std::string equationFileBytes(const EquationDocument& doc);

@@ -1,7 +1,7 @@
 #pragma once
 // The Karnaugh map window's own minimiser ("Solve!"): prime implicants by combination tables,
 // essential primes, greedy completion with a queue of equal alternatives, and the best cover by
-// terms then literals. Also the texts the window puts on the clipboard. Qt-free.
+// terms then literals. Qt-free.
 
 #include <array>
 #include <string>
@@ -43,22 +43,5 @@ KMapSolution solveKMap(const std::string& values, int n);
 
 // Bits of a row as the map's product terms order them: index 0 = most significant variable.
 bool kmapPrimeCovers(const KMapPrime& prime, int row, int n);
-
-// ---- Clipboard texts -----------------------------------------------------------------------------
-// names: the four input names, index 0 the least significant; output: the output name.
-
-// "Copy &Equation" / "As &Text": the output name, "  = ", the selected terms joined by " + ", each
-// the present literals (most significant first) joined by "*", a complemented one in "[" "]". A
-// constant result gives the output name followed by "   =   0" or "   =   1", as under the map.
-std::string kmapEquationText(const KMapSolution& solution, const std::string& names, char output);
-
-// Solves and returns the "Copy &Equation" / "As &Text" text in one call (for batch use).
-std::string solveKMapEquationText(const std::string& values, int n, const std::string& names, char output);
-
-// "Copy &Truth Table" / "As &Text": header line, then one CR LF line per row 0..2^n-1.
-std::string kmapTruthTableText(const std::string& values, int n, const std::string& names, char output);
-
-// "Copy &Truth Table" / "As Text (&Output only)": "Z = " and the row values (0, 1, X), no line end.
-std::string kmapOutputOnlyText(const std::string& values, int n, char output);
 
 }  // namespace pelicor

@@ -52,6 +52,7 @@ PrimeOutcome QuineMcCluskey::initPrime(int n, std::span<const std::uint8_t> code
     lists_.assign(kQmLists, {});
     primes_.clear();
     minterms_.clear();
+    combinations_.clear();
 
     // Every term of a run is unique within its list, and its dash count names its list, so one
     // index by the ternary form of the term (digit 2 for a dash) finds a term's place in its group.
@@ -137,10 +138,19 @@ PrimeOutcome QuineMcCluskey::initPrime(int n, std::span<const std::uint8_t> code
                         opened = true;
                     }
                     const int key = ks[si] + 2 * pow3[static_cast<std::size_t>(b)];
-                    if (place[static_cast<std::size_t>(key)] >= 0) continue;  // already in this group
                     TImplicant t;
                     t.value = gs[si].value;
                     t.dashes = static_cast<std::uint16_t>(gs[si].dashes | (1u << b));
+                    const std::int32_t at = place[static_cast<std::size_t>(key)];
+                    if (recording_) {
+                        const int made = at >= 0 ? at : static_cast<int>(next.back().size());
+                        combinations_.push_back({{j, l, static_cast<int>(si)},
+                                                 {j, l + 1, static_cast<int>(ti)},
+                                                 {j + 1, static_cast<int>(next.size()), made},
+                                                 t,
+                                                 at < 0});
+                    }
+                    if (at >= 0) continue;  // already in this group
                     place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(next.back().size());
                     next.back().push_back(t);
                     nextKeys.back().push_back(key);
@@ -151,10 +161,6 @@ PrimeOutcome QuineMcCluskey::initPrime(int n, std::span<const std::uint8_t> code
     }
     failed_ = false;
     return PrimeOutcome::Done;
-}
-
-bool QuineMcCluskey::anyListCombined() const {
-    return std::any_of(lists_.begin(), lists_.end(), [](const QmList& l) { return l.size() >= 2; });
 }
 
 void QuineMcCluskey::initMini() {
@@ -171,12 +177,11 @@ void QuineMcCluskey::initMini() {
                 }
 }
 
-int QuineMcCluskey::coverScrollMaxH() const {
-    return 4 * std::max(0, static_cast<int>(minterms_.size()) - 14);
-}
-
-int QuineMcCluskey::coverScrollMaxV() const {
-    return 2 * std::max(0, static_cast<int>(primes_.size()) - 10);
+std::vector<int> QmChart::cover() const {
+    std::vector<int> out;
+    out.reserve(choices.size());
+    for (const QmChoice& c : choices) out.push_back(c.prime);
+    return out;
 }
 
 QmChart QuineMcCluskey::chooseCover() const {
@@ -214,9 +219,9 @@ QmChart QuineMcCluskey::chooseCover() const {
     std::vector<int> uncovered(primes_.size());
     for (std::size_t p = 0; p < primes_.size(); ++p) uncovered[p] = static_cast<int>(columnsOf[p].size());
     std::vector<bool> covered(columns, false);
-    auto take = [&](int p, bool essential) {
-        chart.cover.push_back(p);
-        chart.essential.push_back(essential);
+    auto take = [&](int p, int column) {
+        QmChoice choice{p, column >= 0, column, uncovered[static_cast<std::size_t>(p)]};
+        chart.choices.push_back(choice);
         for (std::int32_t c : columnsOf[static_cast<std::size_t>(p)]) {
             if (covered[static_cast<std::size_t>(c)]) continue;
             covered[static_cast<std::size_t>(c)] = true;
@@ -225,7 +230,7 @@ QmChart QuineMcCluskey::chooseCover() const {
         }
     };
     for (std::size_t c = 0; c < columns; ++c)
-        if (!covered[c] && chart.coverCount[c] == 1) take(chart.firstCover[c], true);
+        if (!covered[c] && chart.coverCount[c] == 1) take(chart.firstCover[c], static_cast<int>(c));
 
     for (;;) {
         int best = -1;
@@ -236,185 +241,91 @@ QmChart QuineMcCluskey::chooseCover() const {
                 bestCount = uncovered[p];
             }
         if (bestCount == 0) break;
-        take(best, false);
+        take(best, -1);
     }
     return chart;
 }
 
 std::vector<TImplicant> QuineMcCluskey::minimalCover() const {
     std::vector<TImplicant> out;
-    for (int p : chooseCover().cover) out.push_back(primes_[static_cast<std::size_t>(p)]);
+    for (const QmChoice& c : chooseCover().choices) out.push_back(primes_[static_cast<std::size_t>(c.prime)]);
     return out;
 }
 
-std::vector<corvessa::MiniTerm> coverMiniTerms(const std::vector<TImplicant>& cover, int n) {
-    std::vector<corvessa::MiniTerm> out;
-    for (const auto& p : cover) {
-        corvessa::MiniTerm t;
-        for (int i = 1; i <= n; ++i) t.literals.push_back(p.code(i, n));
-        out.push_back(std::move(t));
-    }
-    return out;
-}
+// ---- Steps ----------------------------------------------------------------------------------------
 
-// ---- Views --------------------------------------------------------------------------------------
+QmSteps quineMcCluskeySteps(int n, std::span<const std::uint8_t> codes) {
+    QuineMcCluskey qm;
+    qm.recordCombinations(true);
+    QmSteps steps;
+    steps.outcome = qm.initPrime(n, codes);
+    qm.initMini();
+    steps.inputCount = qm.inputCount();
+    steps.lists = qm.lists();
+    steps.combinations = qm.combinations();
+    steps.primes = qm.primes();
+    steps.chart = qm.chooseCover();
+    return steps;
+}
 
 namespace {
 
-corvessa::Font viewFont(corvessa::Color color, bool bold = false) {
-    corvessa::Font f;
-    f.family = "Courier New";
-    f.pointSize = 10;
-    f.bold = bold;
-    f.color = color;
-    return f;
+std::string termText(const TImplicant& t, int n, bool firstList) {
+    std::string s = t.text(n);
+    if (firstList && t.dontCare) s += '*';
+    if (t.combined) s += '\'';
+    return s;
 }
 
-void drawTick(corvessa::Canvas& canvas, int x, int y, int cw, int lh) {
-    canvas.setPen({corvessa::colors::Red, 2, corvessa::PenStyle::Solid});
-    canvas.polyline({{x, y + lh / 2}, {x + cw / 3, y + lh - 3}, {x + cw, y + 2}});
+const TImplicant& termAt(const QmSteps& steps, const QmPlace& at) {
+    return steps.lists[static_cast<std::size_t>(at.list - 1)][static_cast<std::size_t>(at.group - 1)]
+                      [static_cast<std::size_t>(at.index)];
 }
 
 }  // namespace
 
-int paintPrime(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int scrollLine) {
-    using namespace corvessa;
-    canvas.fillRect({0, 0, width, height}, colors::White);
-    const int n = qm.inputCount();
-    canvas.setFont(viewFont(colors::Black));
-    const int cw = canvas.textWidth("0");
-    const int lh = canvas.textHeight("H");
-    const int top = kButtonStripHeight + 8;
-    const int firstLine = top + 2 * lh;
-    const int rowDigits = std::max(3, static_cast<int>(std::to_string((1 << n) - 1).size()));
-
-    int maxLines = 0;
-    int x = 8;
-    const auto& lists = qm.lists();
-    for (std::size_t j = 0; j < lists.size(); ++j) {
-        const QmList& list = lists[j];
-        if (list.empty()) continue;
-        const bool first = j == 0;
-        const int termX = x + (first ? (rowDigits + 1) * cw : 0);
-        const int columnWidth = (termX - x) + (n + 4) * cw;  // room for the tick before the rule
-        canvas.setFont(viewFont(colors::Black, true));
-        canvas.text({x, top}, "List " + std::to_string(j + 1));
-
-        int line = 0;
-        for (std::size_t g = 0; g < list.size(); ++g) {
-            if (g > 0) ++line;  // blank line between groups
-            for (const TImplicant& t : list[g]) {
-                const int y = firstLine + (line - scrollLine) * lh;
-                ++line;
-                if (y < firstLine || y + lh > height) continue;
-                if (first) {
-                    std::string number = std::to_string(std::abs(t.rowNumber));
-                    number.insert(
-                        0, static_cast<std::size_t>(std::max(0, rowDigits - static_cast<int>(number.size()))),
-                        ' ');
-                    canvas.setFont(viewFont(t.dontCare ? colors::Green : colors::Navy));
-                    canvas.text({x, y}, number);
-                }
-                canvas.setFont(viewFont(colors::Black));
-                canvas.text({termX, y}, t.text(n));
-                if (t.combined) drawTick(canvas, termX + (n + 1) * cw, y, cw, lh);
-            }
+std::string qmStepsText(const QmSteps& steps) {
+    const int n = steps.inputCount;
+    std::string out = "inputs " + std::to_string(n) + "\n";
+    if (steps.outcome == PrimeOutcome::NoTerms) return out + "no terms\n";
+    for (std::size_t j = 0; j < steps.lists.size(); ++j)
+        for (std::size_t g = 0; g < steps.lists[j].size(); ++g) {
+            out += "list " + std::to_string(j + 1) + " group " + std::to_string(g + 1) + ":";
+            for (const TImplicant& t : steps.lists[j][g]) out += " " + termText(t, n, j == 0);
+            out += "\n";
         }
-        maxLines = std::max(maxLines, line);
-        x += columnWidth;
-        canvas.setPen({colors::Black, 1, PenStyle::Solid});
-        canvas.moveLine(x - cw, top, x - cw, height);
-        x += cw;
+    for (const QmCombination& c : steps.combinations) {
+        out += "combine list " + std::to_string(c.first.list) + " groups " + std::to_string(c.first.group) +
+               " and " + std::to_string(c.second.group) + ": " + termAt(steps, c.first).text(n) + " + " +
+               termAt(steps, c.second).text(n) + " = " + c.term.text(n) + " in list " +
+               std::to_string(c.made.list) + " group " + std::to_string(c.made.group) +
+               (c.kept ? "" : ", duplicate dropped") + "\n";
     }
-    return std::max(0, maxLines - 25);
-}
-
-QmChart paintMini(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int hScroll,
-                  int vScroll) {
-    using namespace corvessa;
-    canvas.fillRect({0, 0, width, height}, colors::White);
-    const QmChart chart = qm.chooseCover();
-    const auto& primes = qm.primes();
-    if (primes.empty()) return chart;
-    const int n = qm.inputCount();
-    canvas.setFont(viewFont(colors::Black));
-    const int cw = canvas.textWidth("0");
-    const int lh = canvas.textHeight("H");
-    const int rowPitch = 2 * lh;
-    const int top = kButtonStripHeight + 8;
-    const int xPrimes = 8 + cw;
-    const int xCols = xPrimes + (n + 2) * cw;
-    const int yHead = top + 2 * lh;     // minterm numbers
-    const int yChart = yHead + 2 * lh;  // first prime row
-    const int firstRow = std::max(0, vScroll / 2);
-    const int columns = static_cast<int>(chart.minterms.size());
-    auto colLeft = [&](int c) { return xCols + (4 * c - hScroll) * cw; };
-    auto rowTop = [&](int p) { return yChart + (p - firstRow) * rowPitch; };
-    const int lastRow =
-        std::min(static_cast<int>(primes.size()), firstRow + std::max(0, (height - yChart) / rowPitch));
-    const int chartBottom = rowTop(lastRow);
-    const int chartRight = std::min(width, colLeft(columns));
-
-    canvas.setFont(viewFont(colors::Black, true));
-    canvas.text({xPrimes, top}, "Primes");
-    canvas.text({std::max(xCols, xPrimes + canvas.textWidth("Primes") + 2 * cw), top}, "Min-Terms");
-
-    canvas.setClip({xCols, 0, width, height});
-    for (int c = 0; c < columns; ++c) {
-        const int m = chart.minterms[static_cast<std::size_t>(c)];
-        const std::string label = (m < 10 ? " " : "") + std::to_string(m);
-        canvas.setFont(viewFont(colors::Black));
-        canvas.text({colLeft(c) + 3 * cw - canvas.textWidth(label), yHead}, label);
+    const auto primeText = [&](int p) {
+        return p < 0 ? std::string("none") : steps.primes[static_cast<std::size_t>(p)].text(n);
+    };
+    const QmChart& chart = steps.chart;
+    out += "primes:";
+    for (const TImplicant& p : steps.primes) out += " " + p.text(n);
+    out += "\ncolumns:";
+    for (int m : chart.minterms) out += " " + std::to_string(m);
+    out += "\ncover counts:";
+    for (int count : chart.coverCount) out += " " + std::to_string(count);
+    out += "\nfirst covers:";
+    for (int p : chart.firstCover) out += " " + primeText(p);
+    out += "\n";
+    int pass = 0;
+    for (const QmChoice& c : chart.choices) {
+        if (c.essential)
+            out += "essential " + primeText(c.prime) + " for column " +
+                   std::to_string(chart.minterms[static_cast<std::size_t>(c.column)]);
+        else
+            out += "pass " + std::to_string(++pass) + ": " + primeText(c.prime);
+        out += ", covers " + std::to_string(c.covered) + "\n";
     }
-    canvas.clearClip();
-
-    // Grid.
-    canvas.setPen({colors::Green, 1, PenStyle::Solid});
-    for (int p = firstRow; p <= lastRow; ++p) canvas.moveLine(xPrimes - cw, rowTop(p), chartRight, rowTop(p));
-    canvas.setClip({xCols, 0, width, height});
-    for (int c = 0; c <= columns; ++c) canvas.moveLine(colLeft(c), yHead, colLeft(c), chartBottom);
-    canvas.clearClip();
-    canvas.moveLine(xCols, yHead, xCols, chartBottom);
-
-    // The chosen primes: essential ones in red, further ones in maroon. Their lines go under the
-    // crosses, so the crosses stay readable.
-    for (std::size_t k = 0; k < chart.cover.size(); ++k) {
-        const int p = chart.cover[k];
-        canvas.setPen({chart.essential[k] ? colors::Red : colors::Maroon, 2, PenStyle::Solid});
-        canvas.setClip({0, yChart, width, height});
-        if (p >= firstRow && p < lastRow)
-            canvas.moveLine(xPrimes + n * cw + cw / 2, rowTop(p) + lh, chartRight, rowTop(p) + lh);
-        canvas.setClip({xCols, yChart, width, height});
-        for (int c = 0; c < columns; ++c)
-            if (primes[static_cast<std::size_t>(p)].covers(chart.minterms[static_cast<std::size_t>(c)])) {
-                const int x = colLeft(c) + 2 * cw + cw / 2;
-                canvas.moveLine(x, yChart, x, chartBottom);
-            }
-        canvas.clearClip();
-    }
-
-    // Primes and their crosses.
-    for (int p = firstRow; p < lastRow; ++p) {
-        const int y = rowTop(p) + lh / 2;
-        canvas.setFont(viewFont(colors::Blue));
-        canvas.text({xPrimes, y}, primes[static_cast<std::size_t>(p)].text(n));
-        canvas.setFont(viewFont(colors::Navy));
-        canvas.setClip({xCols, 0, width, height});
-        for (int c = 0; c < columns; ++c)
-            if (primes[static_cast<std::size_t>(p)].covers(chart.minterms[static_cast<std::size_t>(c)]))
-                canvas.text({colLeft(c) + cw, y}, " X");
-        canvas.clearClip();
-    }
-
-    canvas.setBrush({colors::White, false});
-    for (std::size_t k = 0; k < chart.cover.size(); ++k) {
-        const int p = chart.cover[k];
-        if (p < firstRow || p >= lastRow) continue;
-        canvas.setPen({chart.essential[k] ? colors::Red : colors::Maroon, 2, PenStyle::Solid});
-        canvas.ellipse(
-            {xPrimes - cw / 2, rowTop(p) + 2, xPrimes + n * cw + cw / 2, rowTop(p) + rowPitch - 1});
-    }
-    return chart;
+    out += "cover:";
+    for (int p : chart.cover()) out += " " + primeText(p);
+    return out + "\n";
 }
 
 }  // namespace pelicor

@@ -1,10 +1,8 @@
 #pragma once
-// The truth-table window's Quine-McCluskey minimiser: the combined lists with their groups in
-// opening order and terms in arrival order, the prime list, the prime-implicant chart with the
-// chosen cover, and the drawings of the Prime Implicants and Minimal Cover views. Qt-free.
-
-#include "common/model/canvas.h"
-#include "common/model/mini_circuit.h"
+// The Quine-McCluskey minimiser of the truth table: the combined lists with their groups in opening
+// order and terms in arrival order, the prime list, and the prime-implicant chart with the chosen
+// cover. Every step is kept as data (the combinations made, the chart, the choices in order) so
+// that a tutor can walk them and a text dump can show them. Qt-free.
 
 #include <cstdint>
 #include <functional>
@@ -66,19 +64,50 @@ inline constexpr const char* kProcessTerminated = "Process terminated.";
 std::string noLogicHighMessage(char outputName);
 inline constexpr const char* kNoLogicHighShort = "No Logic High Values!";
 
-// The prime-implicant chart and the cover PaintMini chooses on it.
+// Where a term sits in the lists: list j and group g (both counted from 1), and its index in the
+// group's chain (from 0).
+struct QmPlace {
+    int list = 0;
+    int group = 0;
+    int index = 0;
+    friend bool operator==(const QmPlace&, const QmPlace&) = default;
+};
+
+// One combination made while the lists were built: two terms of neighbouring groups of one list
+// that differ in exactly one input, and the term they make in the next list.
+struct QmCombination {
+    QmPlace first;     // a term of group l
+    QmPlace second;    // a term of group l + 1 of the same list
+    QmPlace made;      // where the term made sits in the next list (the earlier copy when dropped)
+    TImplicant term;   // the codes of the term made
+    bool kept = true;  // false: the group it feeds already held it, so this copy was dropped
+};
+
+// One prime taken into the cover.
+struct QmChoice {
+    int prime = 0;           // index into the prime list
+    bool essential = false;  // taken because a column had no other cover
+    int column = -1;         // essential: that column (index into the chart's minterms); else -1
+    int covered = 0;         // columns not yet covered that it covered when taken
+    friend bool operator==(const QmChoice&, const QmChoice&) = default;
+};
+
+// The prime-implicant chart and the cover PaintMini chooses on it: the essential primes column by
+// column, then one further prime per pass, the one covering the most uncovered columns.
 struct QmChart {
-    std::vector<int> minterms;    // columns: the ON rows in increasing order
-    std::vector<int> coverCount;  // per column: number of covering primes
-    std::vector<int> firstCover;  // per column: index of its first covering prime (-1: none)
-    std::vector<int> cover;       // indices into the prime list, in the order chosen
-    std::vector<bool> essential;  // per entry of cover: taken as an essential prime
+    std::vector<int> minterms;      // columns: the ON rows in increasing order
+    std::vector<int> coverCount;    // per column: number of covering primes
+    std::vector<int> firstCover;    // per column: index of its first covering prime (-1: none)
+    std::vector<QmChoice> choices;  // in the order taken: the essential ones first
+    // The cover: indices into the prime list, in the order chosen.
+    std::vector<int> cover() const;
 };
 
 class QuineMcCluskey {
 public:
     // InitPrime on the table's codes of rows 0..2^n-1 (n = 1..12). Codes 1 are ON rows; any other
-    // code but 0 takes part in the combining as a don't care.
+    // code but 0 takes part in the combining as a don't care. The combinations are kept while
+    // recordCombinations is on.
     PrimeOutcome initPrime(int n, std::span<const std::uint8_t> codes, const QmProgress& progress = {});
     PrimeOutcome initPrime(const TTruthTable& table, const QmProgress& progress = {});
 
@@ -95,53 +124,39 @@ public:
     const std::vector<QmList>& lists() const { return lists_; }  // lists_[j - 1] is list j
     const std::vector<TImplicant>& primes() const { return primes_; }
     const std::vector<int>& onMinterms() const { return minterms_; }
-    bool anyListCombined() const;  // some list has two or more groups (the view's scroll bar)
 
-    // Scroll maxima of the Minimal Cover view set by InitMini.
-    int coverScrollMaxH() const;
-    int coverScrollMaxV() const;
+    // Keep every combination of the next runs (off by default: a twelve-input table makes millions).
+    void recordCombinations(bool on) { recording_ = on; }
+    // The combinations of the last run, in the order made (empty unless recorded).
+    const std::vector<QmCombination>& combinations() const { return combinations_; }
 
 private:
     int n_ = 0;
     std::vector<QmList> lists_;
     std::vector<TImplicant> primes_;
     std::vector<int> minterms_;
+    std::vector<QmCombination> combinations_;
+    bool recording_ = false;
     bool computing_ = false;
     bool failed_ = false;
 };
 
-// The cover as the minimised-circuit drawing takes it: one literal per rail, the most significant
-// input first (0 complemented, 1 plain, 3 absent).
-std::vector<corvessa::MiniTerm> coverMiniTerms(const std::vector<TImplicant>& cover, int n);
-
-// The Minimal Cover view's repaint on scrolling: the window's 400 ms timer asks for a repaint when
-// the scroll positions differ from those last drawn; the request is honoured only 300 ms or more
-// after the last drawing and never during one.
-class CoverRepaintThrottle {
-public:
-    bool wantsRepaint(int hScroll, int vScroll) const { return hScroll != lastH_ || vScroll != lastV_; }
-    bool mayRepaint(long long nowMs, bool painting) const { return !painting && nowMs - lastPaintMs_ >= 300; }
-    void painted(int hScroll, int vScroll, long long nowMs) {
-        lastH_ = hScroll;
-        lastV_ = vScroll;
-        lastPaintMs_ = nowMs;
-    }
-
-private:
-    int lastH_ = 0;
-    int lastV_ = 0;
-    long long lastPaintMs_ = -1000000;
+// A whole run on a table, step by step: what a tutor walks and the golden texts show.
+struct QmSteps {
+    int inputCount = 0;
+    PrimeOutcome outcome = PrimeOutcome::NoTerms;
+    std::vector<QmList> lists;                // lists[j - 1] is list j, with its combined marks
+    std::vector<QmCombination> combinations;  // in the order made
+    std::vector<TImplicant> primes;           // in list, group and chain order
+    QmChart chart;                            // columns, counts, first covers and the choices
 };
 
-// ---- Views --------------------------------------------------------------------------------------
+// Runs InitPrime, InitMini and the cover choice on the codes of rows 0..2^n-1.
+QmSteps quineMcCluskeySteps(int n, std::span<const std::uint8_t> codes);
 
-// The Prime Implicants view, scrolled down by scrollLine text lines; returns the vertical scroll
-// maximum (the largest number of lines of one list minus 25, at least 0).
-int paintPrime(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int scrollLine);
-
-// The Minimal Cover view: the chart with the cover marked, scrolled by hScroll characters and
-// vScroll text lines (whole rows of two lines). Returns the chart it drew.
-QmChart paintMini(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int hScroll,
-                  int vScroll);
+// The steps as plain lines: the lists group by group (a term is written as its codes, "*" marks a
+// don't-care row of list 1 and "'" a combined term), each combination, the primes, the chart (its
+// columns named by their minterms), each choice and the cover.
+std::string qmStepsText(const QmSteps& steps);
 
 }  // namespace pelicor

@@ -1,10 +1,11 @@
 #pragma once
-// The single-output truth table of the truth-table window: the table itself, its file (.TRT), the
-// PLA import, the fills with their undo copy, the typing and cursor rules, the text copy and the
-// Truth Table view drawing. Qt-free; the window shows the messages these return.
+// The single-output truth table: the table itself with its names and document state, its file
+// (.TRT), the PLA import, and the fills with their undo copy. Qt-free; the window shows the messages
+// these return.
 
-#include "common/model/canvas.h"
+#include "common/model/document_state.h"
 #include "common/model/random_source.h"
+#include "common/model/text_reader.h"
 
 #include <array>
 #include <cstdint>
@@ -16,15 +17,9 @@ inline constexpr int kTruthRows = 4096;  // rows held whatever the input count i
 inline constexpr int kTruthNames = 13;   // inputs 1..12, the output at position 13
 inline constexpr int kMinTruthInputs = 2;
 inline constexpr int kMaxTruthInputs = 8;
-// The window's button bar lies over the top of every view's picture (copies and prints leave it out),
-// so the views draw nothing above it.
-inline constexpr int kButtonStripHeight = 29;
 
 inline constexpr const char* kTruthHeader = "BOOLEAN TRUTH TABLE";
 inline constexpr const char* kTruthWriteError = "File Access Error\rIs the file Read Only?";
-inline constexpr const char* kFillQuestion = "Do you wish to make changes to Truth Table ?";
-inline constexpr const char* kSaveChangesQuestion = "Do you wish to SAVE changes to Truth Table ?";
-inline constexpr const char* kCloseQuestion = "Do you wish to Save changes to Truth Table ?";
 inline constexpr const char* kPlaMultiOutputNote =
     "Note: The PLA has more than one output.\r      Only the first output will be used.";
 
@@ -45,8 +40,8 @@ struct TTruthTable {
     std::array<std::uint8_t, kTruthRows> codes{};
     std::array<std::uint8_t, kTruthRows> undoCodes{};
     std::array<char, kTruthNames> names{};  // names[0] is position 1
-    std::string fileName;
-    bool modified = false;
+    // The file name ("" when there is none) and the modified flag.
+    corvessa::DocumentState document;
 
     // Position 1..13 (13 is the output).
     char name(int position) const { return names[static_cast<std::size_t>(position - 1)]; }
@@ -57,12 +52,6 @@ struct TTruthTable {
 
     // InitTruth's part on the table: the row count follows the input count.
     void initTruth() { rowCount = 1 << inputCount; }
-    // "Noname" + k + ".TRT", the number left out from 100 on.
-    static std::string newFileName(int documentCounter);
-    // The window caption: "Truth Table: " and the file name.
-    std::string caption() const { return "Truth Table: " + fileName; }
-    // "&Save" asks for a name first when the name is empty or starts with "NONAME" in any case.
-    bool needsSaveAs() const;
 
     // The 16-character output string handed to the K-map and multiplexer windows: rows 0..15 as
     // decimal digits, whatever n is.
@@ -82,17 +71,16 @@ struct TTruthTable {
 // The four CR LF lines of the file.
 std::string truthFileBytes(const TTruthTable& table);
 
-struct TruthReadResult {
-    bool ok = false;
-    std::string message;  // the error box text on failure
-};
+// The table read, or the error box text and what the reader left of the table before it.
+using TruthReadResult = corvessa::ReaderResult<TTruthTable>;
 
-// OpenFile: stores path as the file name and reads the bytes into the table. On a format error the
-// input count stays as it was and the codes read so far stay; the names are reset to "A".."M" once
-// the line of codes was read and a names line follows. The table is re-initialised in every case.
-TruthReadResult parseTruthFile(TTruthTable& table, const std::string& path, const std::string& bytes);
-// The same from disk; a file that cannot be read leaves the table unchanged but for its file name.
-TruthReadResult readTruthFile(TTruthTable& table, const std::string& path);
+// OpenFile on the bytes of path, over the table the window held before: the table gets path as its
+// file name and is re-initialised in every case. On a format error the input count stays as it was
+// and the codes read so far stay; the names are reset to "A".."M" once the line of codes was read
+// and a names line follows.
+TruthReadResult parseTruthFile(TTruthTable before, const std::string& path, const std::string& bytes);
+// The same from disk; a file that cannot be read leaves the table as it was but for its file name.
+TruthReadResult readTruthFile(TTruthTable before, const std::string& path);
 
 // SaveFile: writes the file atomically under path; on success clears the modified flag and returns
 // "", else returns kTruthWriteError and leaves the flag as it was.
@@ -100,16 +88,15 @@ std::string writeTruthFile(TTruthTable& table, const std::string& path);
 
 // ---- PLA import ---------------------------------------------------------------------------------
 
-struct PlaImportResult {
-    bool ok = false;
-    std::string message;  // error box text on failure
-    std::string note;     // information box text after a successful import (more than one output)
-};
+// The table with the first output of a PLA file, with a note after a successful import of a file of
+// more than one output; or the error box text and what the import left of the table.
+using PlaImportResult = corvessa::ReaderResult<TTruthTable>;
 
-// OpenFilePLA: reads the first output of a PLA file into the table. Clears the file name. The input
-// count changes as soon as the ".i " line is accepted; codes read before an error stay.
-PlaImportResult importPla(TTruthTable& table, const std::string& path, const std::string& bytes);
-PlaImportResult importPlaFile(TTruthTable& table, const std::string& path);
+// OpenFilePLA over the table the window held before: reads the first output of a PLA file and
+// clears the file name. The input count changes as soon as the ".i " line is accepted; codes read
+// before an error stay.
+PlaImportResult importPla(TTruthTable before, const std::string& path, const std::string& bytes);
+PlaImportResult importPlaFile(TTruthTable before, const std::string& path);
 
 // ---- Fills and undo -----------------------------------------------------------------------------
 
@@ -124,69 +111,8 @@ enum class TruthFill {
 };
 
 // The fill of popup Tag 1..7 over all 4096 rows, after copying every code into the undo codes.
-// The caller asks kFillQuestion first when the table is modified.
 void fillTruthTable(TTruthTable& table, TruthFill fill, corvessa::RandomSource& random);
 // "&Undo": the undo codes back into all 4096 rows.
 void undoFill(TTruthTable& table);
-
-// Which hand-over commands the input count allows.
-inline bool canSolveByKMap(int n) {
-    return n <= 4;
-}
-inline bool canSolveByMux(int n) {
-    return n == 4;
-}
-
-// ---- Text copy ----------------------------------------------------------------------------------
-
-// "Copy &Truth table as text": tab-separated CR LF lines.
-std::string truthTableText(const TTruthTable& table);
-
-// ---- Typing and the cursor ----------------------------------------------------------------------
-
-// The edited row of the Truth Table view: the first visible row (the scroll position) and the
-// cursor as an offset from it.
-class TruthCursor {
-public:
-    // InitTruth: row count and visible rows, scroll to row 0, cursor on row 0.
-    void init(int rowCount, int visibleRows);
-    int topRow() const { return top_; }
-    int cursorOffset() const { return offset_; }
-    int row() const { return top_ + offset_; }
-    int visibleRows() const { return visible_; }
-    // Largest scroll position: 0 when every row fits.
-    int scrollMax() const;
-    bool scrollEnabled() const { return scrollMax() > 0; }
-    void setTopRow(int top);  // the scroll bar moved; the cursor keeps its place in the window
-
-    void down();  // Down key, and after typing a code
-    void up();    // Up key and "8"
-    // A left click at y (view coordinates) with the given row height.
-    void click(int y, int rowHeight);
-
-private:
-    int rows_ = 16;
-    int visible_ = 16;
-    int top_ = 0;
-    int offset_ = 0;
-};
-
-// A key typed in the Truth Table view: "X"/"x", "1", "0" and blank set the cursor row and move
-// down, "8" moves up. Returns true when the key was one of these.
-bool typeTruthKey(TTruthTable& table, TruthCursor& cursor, char key);
-
-// ---- The Truth Table view -----------------------------------------------------------------------
-
-struct TruthViewLayout {
-    int rowHeight = 0;    // text height of "H" in 14-point bold Times New Roman, plus 1
-    int visibleRows = 0;  // (client height - 90) / row height, at least 1
-};
-
-TruthViewLayout truthViewLayout(corvessa::Canvas& canvas, int clientHeight);
-
-// PaintTruth: draws the visible rows onto a white page of the given size. The cursor frame is
-// drawn when showCursor is set (the window blinks it).
-void paintTruth(corvessa::Canvas& canvas, const TTruthTable& table, const TruthCursor& cursor, int width,
-                int height, bool showCursor);
 
 }  // namespace pelicor

@@ -3,13 +3,14 @@
 // workspace draws per output. Qt-free.
 
 #include "common/model/mini_circuit.h"
+#include "common/model/text_reader.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace pelicor {
+namespace stellune {
 
 // One product term of the result: literals[0] is the most significant input (0 complemented,
 // 1 true, 3 absent); outputs[k] is 1 when the term belongs to output k + 1 (0 or 3 otherwise).
@@ -20,11 +21,9 @@ struct PlaTerm {
     friend bool operator==(const PlaTerm&, const PlaTerm&) = default;
 };
 
-struct ReadOutputResult {
-    bool ok = false;      // false: the error flag is set and the list is empty
-    std::string message;  // error box text on failure
-    std::vector<PlaTerm> terms;
-};
+// The term list read, or the error box text; after a failure the list is empty (the error flag of
+// the workspace is set).
+using ReadOutputResult = corvessa::ReaderResult<std::vector<PlaTerm>>;
 
 // ReadOutput from bytes: the file must announce exactly the table's n inputs and M outputs.
 ReadOutputResult parseOutput(const std::string& path, const std::string& bytes, int n, int m);
@@ -41,4 +40,4 @@ inline constexpr const char* kNoHighsMessage =
     "There are NO logic Highs in the Outputs.\rIn this case NO minimisation is required, \r"
     "and All Output circuits should be linked to Ground.";
 
-}  // namespace pelicor
+}  // namespace stellune

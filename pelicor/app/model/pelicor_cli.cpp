@@ -1,10 +1,11 @@
-#include "pelicor/core/pelicor_cli.h"
+#include "pelicor/app/model/pelicor_cli.h"
 
 #include "common/model/encoding.h"
 #include "pelicor/core/equation.h"
-#include "pelicor/core/kmap_solver.h"
 #include "pelicor/core/quine_mccluskey.h"
 #include "pelicor/core/truth_table.h"
+#include "pelicor/views/model/kmap_texts.h"
+#include "pelicor/views/model/truth_table_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,22 +38,17 @@ std::optional<LoadedTable> loadTable(const std::string& path, std::ostream& err,
     LoadedTable loaded;
     TTruthTable& table = loaded.table;
     const std::string ext = upperExtension(path);
-    if (ext == ".TRT") {
-        const auto r = readTruthFile(table, path);
-        if (!r.ok) {
-            err << corvessa::batchMessage(r.message) << "\n";
-            return std::nullopt;
-        }
-    } else if (ext == ".PLA") {
-        const auto r = importPlaFile(table, path);
-        if (!r.ok) {
+    if (ext == ".TRT" || ext == ".PLA") {
+        const auto r = ext == ".TRT" ? readTruthFile(table, path) : importPlaFile(table, path);
+        if (!r.ok()) {
             err << corvessa::batchMessage(r.message) << "\n";
             return std::nullopt;
         }
         if (!r.note.empty()) err << corvessa::batchMessage(r.note) << "\n";
+        table = r.document;
     } else if (ext == ".EQU") {
         const auto file = readEquationFile(path);
-        if (!file.ok) {
+        if (!file.ok()) {
             err << corvessa::batchMessage(file.message) << "\n";
             return std::nullopt;
         }

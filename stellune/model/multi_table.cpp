@@ -1,13 +1,17 @@
-#include "pelicor/core/multi_table.h"
+#include "stellune/model/multi_table.h"
 
 #include "common/model/line_file.h"
-#include "common/model/text_reader.h"
 #include "pelicor/core/pla_file.h"
 #include "pelicor/core/truth_table.h"
 
 #include <algorithm>
 
-namespace pelicor {
+namespace stellune {
+
+using pelicor::plaKeyword;
+using pelicor::plaOutputStart;
+using pelicor::PlaTermLines;
+using pelicor::plaValue;
 
 MultiTruthTable::MultiTruthTable() : values(static_cast<std::size_t>(kMaxMultiOutputs) * kMultiRows, 0) {
     for (int i = 0; i < kMaxMultiInputs; ++i)
@@ -55,10 +59,6 @@ std::string saveMultiPla(MultiTruthTable& table, const std::string& path) {
 
 namespace {
 
-std::string incorrectFormat(const std::string& path, const std::string& reason) {
-    return "File " + path + " has incorrect format.\r" + reason;
-}
-
 // The reader's steps; returns the reason of the first failed check, or "" when the file is read.
 std::string readMultiPla(MultiTruthTable& table, const std::vector<std::string>& lines) {
     if (lines.empty()) return "File is Empty!";
@@ -92,56 +92,64 @@ std::string readMultiPla(MultiTruthTable& table, const std::vector<std::string>&
     return {};
 }
 
+// The table after a failed read: four inputs, one output, the values as they are.
+MultiReadResult failed(MultiTruthTable table, std::string message) {
+    table.inputCount = 4;
+    table.outputCount = 1;
+    table.modified = false;
+    table.initTruth();
+    return MultiReadResult::failure(std::move(table), std::move(message));
+}
+
 }  // namespace
 
-MultiReadResult openMultiPla(MultiTruthTable& table, const std::string& path, const std::string& bytes) {
-    MultiReadResult result;
+MultiReadResult openMultiPla(MultiTruthTable before, const std::string& path, const std::string& bytes) {
+    MultiTruthTable table = std::move(before);
     const std::string reason = readMultiPla(table, corvessa::splitLines(bytes));
-    result.ok = reason.empty();
-    if (!result.ok) {
-        table.inputCount = 4;
-        table.outputCount = 1;
-        result.message = incorrectFormat(path, reason);
-    }
+    if (!reason.empty())
+        return failed(std::move(table), corvessa::incorrectFormatMessage(path) + "\r" + reason);
     table.modified = false;
     table.initTruth();
-    return result;
+    return MultiReadResult::success(std::move(table));
 }
 
-MultiReadResult openMultiPlaFile(MultiTruthTable& table, const std::string& path) {
+MultiReadResult openMultiPlaFile(MultiTruthTable before, const std::string& path) {
     const auto file = corvessa::readFileBytes(path);
-    if (!file.ok) return {false, "File " + path + " Could not be Read."};
-    return openMultiPla(table, path, file.bytes);
+    if (!file.ok) return MultiReadResult::failure(std::move(before), corvessa::couldNotBeReadMessage(path));
+    return openMultiPla(std::move(before), path, file.bytes);
 }
 
-MultiReadResult importTruthFile(MultiTruthTable& table, const std::string& path, const std::string& bytes) {
+MultiReadResult importTruthFile(MultiTruthTable before, const std::string& path, const std::string& bytes) {
+    MultiTruthTable table = std::move(before);
     table.fileName.clear();
-    const auto lines = corvessa::splitLines(bytes);
-    MultiReadResult result;
+    corvessa::TextReader in(bytes);
     std::optional<long long> n;
-    if (lines.size() >= 3 && lines[0] == kTruthHeader) n = corvessa::parseDecimal(lines[1]);
-    if (!n || *n < 2 || *n > kMaxMultiInputs || lines[2].size() < (std::size_t{1} << *n)) {
-        table.inputCount = 4;
-        table.outputCount = 1;
-        result.message = corvessa::incorrectFormatMessage(path);
-    } else {
-        table.inputCount = static_cast<int>(*n);
-        table.outputCount = 1;
-        // A code other than 0 and 1 is a don't care: the table holds no other value.
-        for (int r = 0; r < (1 << *n); ++r)
-            table.setValue(1, r, plaValue(lines[2][static_cast<std::size_t>(r)]));
-        result.ok = true;
+    std::string codes;
+    if (in.readLine() == pelicor::kTruthHeader && !in.eof()) {
+        const std::string count = in.readLine();
+        if (!in.eof()) {
+            n = corvessa::parseDecimal(count);
+            codes = in.readLine();
+        }
     }
+    if (!n || *n < 2 || *n > kMaxMultiInputs || codes.size() < (std::size_t{1} << *n))
+        return failed(std::move(table), corvessa::incorrectFormatMessage(path));
+    table.inputCount = static_cast<int>(*n);
+    table.outputCount = 1;
+    // A code other than 0 and 1 is a don't care: the table holds no other value.
+    for (int r = 0; r < (1 << *n); ++r) table.setValue(1, r, plaValue(codes[static_cast<std::size_t>(r)]));
     table.modified = false;
     table.initTruth();
-    return result;
+    return MultiReadResult::success(std::move(table));
 }
 
-MultiReadResult importTruthFileFromDisk(MultiTruthTable& table, const std::string& path) {
-    table.fileName.clear();
+MultiReadResult importTruthFileFromDisk(MultiTruthTable before, const std::string& path) {
     const auto file = corvessa::readFileBytes(path);
-    if (!file.ok) return {false, "File " + path + " Could not be Read."};
-    return importTruthFile(table, path, file.bytes);
+    if (!file.ok) {
+        before.fileName.clear();
+        return MultiReadResult::failure(std::move(before), corvessa::couldNotBeReadMessage(path));
+    }
+    return importTruthFile(std::move(before), path, file.bytes);
 }
 
 void fillMultiTable(MultiTruthTable& table, MultiFill fill, int currentOutput,
@@ -182,4 +190,4 @@ void fillMultiTable(MultiTruthTable& table, MultiFill fill, int currentOutput,
     table.modified = true;
 }
 
-}  // namespace pelicor
+}  // namespace stellune

@@ -1,4 +1,4 @@
-#include "pelicor/core/multi_table.h"
+#include "stellune/model/multi_table.h"
 
 #include "common/model/line_file.h"
 
@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-using namespace pelicor;
+using namespace stellune;
 
 namespace {
 
@@ -41,9 +41,9 @@ TEST(MultiPla, WritesTheFullTableAndReadsItBack) {
     const std::string text = multiPlaText(t);
     EXPECT_EQ(text, ".i 2\r\n.o 2\r\n.p 4\r\n.type fr\r\n00 0-\r\n01 10\r\n10 -0\r\n11 01\r\n.e\r\n");
 
-    MultiTruthTable back = presetTable();
-    const auto r = openMultiPla(back, "t.PLA", text);
-    ASSERT_TRUE(r.ok) << r.message;
+    const auto r = openMultiPla(presetTable(), "t.PLA", text);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const MultiTruthTable& back = r.document;
     EXPECT_EQ(back.inputCount, 2);
     EXPECT_EQ(back.outputCount, 2);
     EXPECT_EQ(back.rowCount, 4);
@@ -64,10 +64,10 @@ TEST(MultiPla, SaveThroughDiskAndItsFailure) {
     fillMultiTable(t, MultiFill::RandomXAll, 1, random);
     EXPECT_EQ(saveMultiPla(t, path), "");
     EXPECT_FALSE(t.modified);
-    MultiTruthTable back;
-    ASSERT_TRUE(openMultiPlaFile(back, path).ok);
-    EXPECT_EQ(back.values, t.values);
-    EXPECT_EQ(corvessa::readFileBytes(path).bytes, multiPlaText(back));
+    const auto back = openMultiPlaFile({}, path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.document.values, t.values);
+    EXPECT_EQ(corvessa::readFileBytes(path).bytes, multiPlaText(back.document));
 
     t.modified = true;
     const std::string bad = (dir / "no" / "m.PLA").string();
@@ -76,7 +76,14 @@ TEST(MultiPla, SaveThroughDiskAndItsFailure) {
                   "\rThe file or disk may be read only!\rSave file to a New name, or to "
                   "another disk drive.");
     EXPECT_TRUE(t.modified);
-    EXPECT_EQ(openMultiPlaFile(back, bad).message, "File " + bad + " Could not be Read.");
+    // A file that cannot be read leaves the table as it was, modified flag and all.
+    const auto unread = openMultiPlaFile(presetTable(), bad);
+    EXPECT_FALSE(unread.ok());
+    EXPECT_EQ(unread.message, "File " + bad + " Could not be Read.");
+    EXPECT_EQ(unread.document.inputCount, 3);
+    EXPECT_EQ(unread.document.outputCount, 2);
+    EXPECT_TRUE(unread.document.modified);
+    EXPECT_EQ(column(unread.document, 1, 4), "1111");
     std::filesystem::remove_all(dir);
 }
 
@@ -92,13 +99,14 @@ class MultiRead : public ::testing::TestWithParam<MultiReadCase> {};
 
 TEST_P(MultiRead, ReadsOrFallsBackToFourInputsAndOneOutput) {
     const auto& c = GetParam();
-    MultiTruthTable t = presetTable();
-    const auto r = openMultiPla(t, "f.PLA", c.text);
-    EXPECT_EQ(r.ok, c.reason.empty());
+    const auto r = openMultiPla(presetTable(), "f.PLA", c.text);
+    const MultiTruthTable& t = r.document;
+    EXPECT_EQ(r.ok(), c.reason.empty());
     EXPECT_EQ(r.message, c.reason.empty() ? "" : "File f.PLA has incorrect format.\r" + c.reason);
     EXPECT_EQ(t.inputCount, c.n);
     EXPECT_EQ(t.outputCount, c.m);
     EXPECT_EQ(t.rowCount, 1 << c.n);
+    EXPECT_FALSE(t.modified);  // cleared whether the read succeeds or not
     EXPECT_EQ(column(t, 1, 4), c.out1);
     EXPECT_EQ(column(t, 2, 4), c.out2);
 }
@@ -127,16 +135,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "Error in read of input number: 3", 4, 1, "0011", "0011"}));
 
 TEST(MultiPla, ImportsTruthTableFiles) {
-    MultiTruthTable t = presetTable();
-    t.fileName = "was.PLA";
+    MultiTruthTable before = presetTable();
+    before.fileName = "was.PLA";
     std::string codes(1024, '0');
     codes[1] = '1';
     codes[2] = '3';
     codes[3] = '2';
     codes[1023] = '1';
-    auto r = importTruthFile(t, "t.TRT", "BOOLEAN TRUTH TABLE\r\n10\r\n" + codes + "\r\nABCDEFGHIJKLZ\r\n");
-    ASSERT_TRUE(r.ok);
+    const auto r =
+        importTruthFile(before, "t.TRT", "BOOLEAN TRUTH TABLE\r\n10\r\n" + codes + "\r\nABCDEFGHIJKLZ\r\n");
+    ASSERT_TRUE(r.ok());
+    const MultiTruthTable& t = r.document;
     EXPECT_EQ(t.fileName, "");
+    EXPECT_FALSE(t.modified);
     EXPECT_EQ(t.inputCount, 10);
     EXPECT_EQ(t.outputCount, 1);
     EXPECT_EQ(t.rowCount, 1024);
@@ -149,15 +160,24 @@ TEST(MultiPla, ImportsTruthTableFiles) {
                          "BOOLEAN TRUTH TABLE\r\n3\r\n0000000\r\n", "boolean truth table\r\n2\r\n0000\r\n",
                          "BOOLEAN TRUTH TABLE\r\nx\r\n0000\r\n"};
     for (const char* text : bad) {
-        t = presetTable();
-        r = importTruthFile(t, "t.TRT", text);
-        EXPECT_FALSE(r.ok) << text;
-        EXPECT_EQ(r.message, "File t.TRT has incorrect format.");
-        EXPECT_EQ(t.inputCount, 4);
-        EXPECT_EQ(t.outputCount, 1);
-        EXPECT_EQ(t.rowCount, 16);
-        EXPECT_EQ(column(t, 1, 4), "1111");
+        const auto failed = importTruthFile(before, "t.TRT", text);
+        EXPECT_FALSE(failed.ok()) << text;
+        EXPECT_EQ(failed.message, "File t.TRT has incorrect format.");
+        EXPECT_EQ(failed.document.fileName, "");
+        EXPECT_FALSE(failed.document.modified);
+        EXPECT_EQ(failed.document.inputCount, 4);
+        EXPECT_EQ(failed.document.outputCount, 1);
+        EXPECT_EQ(failed.document.rowCount, 16);
+        EXPECT_EQ(column(failed.document, 1, 4), "1111");
     }
+
+    // A file that cannot be read still drops the name; the rest of the table stays.
+    const auto unread = importTruthFileFromDisk(before, "/nonexistent/t.TRT");
+    EXPECT_FALSE(unread.ok());
+    EXPECT_EQ(unread.message, "File /nonexistent/t.TRT Could not be Read.");
+    EXPECT_EQ(unread.document.fileName, "");
+    EXPECT_EQ(unread.document.inputCount, 3);
+    EXPECT_TRUE(unread.document.modified);
 }
 
 TEST(MultiFills, CurrentColumnOrAllColumns) {

@@ -1,4 +1,4 @@
-#include "pelicor/core/equation_drawing.h"
+#include "pelicor/views/model/equation_drawing.h"
 #include "common/model/recording_canvas.h"
 
 #include <gtest/gtest.h>

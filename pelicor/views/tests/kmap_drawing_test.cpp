@@ -1,4 +1,4 @@
-#include "pelicor/core/kmap_drawing.h"
+#include "pelicor/views/model/kmap_drawing.h"
 #include "common/model/recording_canvas.h"
 
 #include <gtest/gtest.h>

@@ -48,47 +48,6 @@ TEST(EquationKey, FollowsTheCurrentNames) {
     EXPECT_EQ(mapEquationKey('a', "PQRSY").kind, EquationKey::Kind::Discard);
 }
 
-TEST(EquationEditor, KeysButtonsAndUndo) {
-    EquationEditor e;
-    EXPECT_TRUE(e.key('a', kNames));
-    EXPECT_TRUE(e.key('*', kNames));
-    EXPECT_FALSE(e.key('q', kNames));
-    EXPECT_TRUE(e.button(2, kNames));
-    EXPECT_EQ(e.text(), "A" + AND + "B");
-    EXPECT_TRUE(e.canUndo());
-
-    // Inversion bar around the selection "A*B": caret after the "[".
-    e.selectAll();
-    EXPECT_TRUE(e.button(8, kNames));
-    EXPECT_EQ(e.text(), "[A" + AND + "B]");
-    EXPECT_EQ(e.selStart(), 1);
-    e.undo();
-    EXPECT_EQ(e.text(), "A" + AND + "B");
-
-    e.select(0, 1);
-    EXPECT_TRUE(e.button(9, kNames));
-    EXPECT_EQ(e.text(), "(A)" + AND + "B");
-    e.select(3, 0);
-    EXPECT_TRUE(e.key('\b', kNames));
-    EXPECT_EQ(e.text(), "(A" + AND + "B");
-    e.select(0, 0);
-    EXPECT_FALSE(e.key('\b', kNames));
-    EXPECT_TRUE(e.deleteKey());
-    EXPECT_EQ(e.text(), "A" + AND + "B");
-
-    e.select(1, 2);
-    EXPECT_EQ(e.cut(), AND + "B");
-    EXPECT_EQ(e.text(), "A");
-    EXPECT_TRUE(e.paste("+C"));
-    EXPECT_EQ(e.text(), "A+C");
-    EXPECT_FALSE(e.clearSelection());
-    e.selectAll();
-    EXPECT_TRUE(e.clearSelection());
-    EXPECT_EQ(e.text(), "");
-    e.undo();
-    EXPECT_EQ(e.text(), "A+C");
-}
-
 // ---- Checker ---------------------------------------------------------------------------------------
 
 struct CheckCase {
@@ -362,17 +321,6 @@ TEST(EquationNames, ChangingTheNamesClearsTheEquation) {
     EXPECT_EQ(doc, (EquationDocument{"", "PQRSY"}));
 }
 
-TEST(EquationWindow, SaveActionAndClosePrompt) {
-    EXPECT_EQ(equationFileName("Equation: Noname3.EQU"), "Noname3.EQU");
-    EXPECT_EQ(equationSaveAction(false, "A", "Equation: /x/a.equ"), EquationSaveAction::Nothing);
-    EXPECT_EQ(equationSaveAction(true, "", "Equation: /x/a.equ"), EquationSaveAction::Nothing);
-    EXPECT_EQ(equationSaveAction(true, "A", "Equation: Noname3.EQU"), EquationSaveAction::SaveAs);
-    EXPECT_EQ(equationSaveAction(true, "A", "Equation: NONAME3.EQU"), EquationSaveAction::Write);
-    EXPECT_EQ(equationSaveAction(true, "A", "Equation: /x/a.equ"), EquationSaveAction::Write);
-    EXPECT_EQ(equationClosePrompt("Equation: /x/a.equ"),
-              "File is not Saved.\rDo you wish to Save Changes to '/x/a.equ'?");
-}
-
 // ---- File ----------------------------------------------------------------------------------------
 
 class EquationFileTest : public ::testing::Test {
@@ -391,7 +339,7 @@ TEST_F(EquationFileTest, RoundTripsByteForByte) {
     const std::string bytes = "BOOLEAN EQUATION\r\n[P" + AND + "Q]+R@S\r\nPQRSY\r\n";
     const std::string path = write("a.equ", bytes);
     const EquationReadResult r = readEquationFile(path);
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.document.text, "[P" + AND + "Q]+R@S");
     EXPECT_EQ(r.document.names, "PQRSY");
     EXPECT_EQ(equationFileBytes(r.document), bytes);
@@ -416,12 +364,13 @@ TEST_P(EquationReadTest, ReadsOrRefuses) {
     const FileCase& c = GetParam();
     const std::string path = write("f.equ", c.bytes);
     const EquationReadResult r = readEquationFile(path);
-    EXPECT_EQ(r.ok, c.ok) << c.name;
+    EXPECT_EQ(r.ok(), c.ok) << c.name;
     if (c.ok) {
         EXPECT_EQ(r.document.text, c.text) << c.name;
         EXPECT_EQ(r.document.names, c.names) << c.name;
     } else {
         EXPECT_EQ(r.message, "File " + path + " has incorrect format.") << c.name;
+        EXPECT_EQ(r.document, EquationDocument{}) << c.name;  // nothing of the file is kept
     }
 }
 
@@ -446,13 +395,6 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(EquationEditor, PasteKeepsTheFirstLineOnly) {
-    EquationEditor e;
-    EXPECT_TRUE(e.paste("A+B\r\nC"));
-    EXPECT_EQ(e.text(), "A+B");
-    EXPECT_FALSE(e.paste("\nA"));
-}
-
 TEST(EquationFile, LineBreaksNeverSplitTheFile) {
     const std::string bytes = equationFileBytes({"A+\r\nB", "ABCDZ"});
     EXPECT_EQ(bytes, "BOOLEAN EQUATION\r\nA+B\r\nABCDZ\r\n");
@@ -461,7 +403,10 @@ TEST(EquationFile, LineBreaksNeverSplitTheFile) {
 
 TEST_F(EquationFileTest, MissingFileCannotBeAssigned) {
     const std::string path = (dir / "missing.equ").string();
-    EXPECT_EQ(readEquationFile(path).message, "File " + path + " Could not be assigned.");
+    const EquationReadResult r = readEquationFile(path);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "File " + path + " Could not be assigned.");
+    EXPECT_EQ(r.document, EquationDocument{});
 }
 
 TEST_F(EquationFileTest, WriteFailureMessage) {

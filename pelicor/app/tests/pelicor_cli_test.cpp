@@ -1,8 +1,8 @@
-#include "pelicor/core/pelicor_cli.h"
+#include "pelicor/app/model/pelicor_cli.h"
 
-#include "pelicor/core/kmap_solver.h"
-#include "pelicor/core/multi_table.h"
 #include "pelicor/core/truth_table.h"
+#include "pelicor/views/model/kmap_texts.h"
+#include "pelicor/views/model/truth_table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +61,9 @@ TEST_F(PelicorCli, TablePrintsTheCopyTextOfATruthTableFile) {
 }
 
 TEST_F(PelicorCli, TableImportsPlaFilesAsTheWindowDoes) {
-    MultiTruthTable m;
-    m.inputCount = 2;
-    m.outputCount = 2;
-    m.setValue(1, 3, 1);
-    m.setValue(2, 0, 1);
-    const std::string path = file("two.PLA", multiPlaText(m));
+    // As the front end saves a table of two outputs: output 1 high on row 3, output 2 on row 0.
+    const std::string path =
+        file("two.PLA", ".i 2\r\n.o 2\r\n.p 4\r\n.type fr\r\n00 01\r\n01 00\r\n10 00\r\n11 10\r\n.e\r\n");
     EXPECT_EQ(run({"table", path}), 0);
     EXPECT_NE(out.find("3\t2\t1\t1\t1\r\n"), std::string::npos);
     EXPECT_NE(out.find("DEC\tONES\tB\tA\tZ\r\n"), std::string::npos);

@@ -1,8 +1,6 @@
 #include "pelicor/core/truth_table.h"
-#include "pelicor/core/truth_window_state.h"
 
 #include "common/model/line_file.h"
-#include "common/model/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +45,14 @@ TEST(TruthFile, WritesFourCrLfLinesAndReadsThemBackByteForByte) {
     const std::string bytes = truthFileBytes(t);
     EXPECT_EQ(bytes, "BOOLEAN TRUTH TABLE\r\n2\r\n0139\r\nPBCDEFGHIJKLQ\r\n");
 
-    TTruthTable back = presetTable();
-    const auto r = parseTruthFile(back, "x.TRT", bytes);
-    ASSERT_TRUE(r.ok) << r.message;
+    const auto r = parseTruthFile(presetTable(), "x.TRT", bytes);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const TTruthTable& back = r.document;
     EXPECT_EQ(back.inputCount, 2);
     EXPECT_EQ(back.rowCount, 4);
     EXPECT_EQ(codesOf(back, 4), "0139");
     EXPECT_EQ(namesOf(back), "PBCDEFGHIJKLQ");
-    EXPECT_EQ(back.fileName, "x.TRT");
+    EXPECT_EQ(back.document.name(), "x.TRT");
     EXPECT_EQ(truthFileBytes(back), bytes);
 }
 
@@ -66,17 +64,17 @@ TEST(TruthFile, WriterRoundTripsThroughDiskAndClearsModified) {
     corvessa::RandomSource random(7);
     fillTruthTable(t, TruthFill::RandomX, random);
     t.inputCount = 8;
-    ASSERT_TRUE(t.modified);
+    ASSERT_TRUE(t.document.modified());
     EXPECT_EQ(writeTruthFile(t, path), "");
-    EXPECT_FALSE(t.modified);
-    TTruthTable back;
-    ASSERT_TRUE(readTruthFile(back, path).ok);
-    EXPECT_EQ(corvessa::readFileBytes(path).bytes, truthFileBytes(back));
-    EXPECT_EQ(codesOf(back, 256), codesOf(t, 256));
+    EXPECT_FALSE(t.document.modified());
+    const auto back = readTruthFile({}, path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(corvessa::readFileBytes(path).bytes, truthFileBytes(back.document));
+    EXPECT_EQ(codesOf(back.document, 256), codesOf(t, 256));
 
-    t.modified = true;
+    t.document.setModified();
     EXPECT_EQ(writeTruthFile(t, (dir / "missing" / "t.TRT").string()), kTruthWriteError);
-    EXPECT_TRUE(t.modified);
+    EXPECT_TRUE(t.document.modified());
     std::filesystem::remove_all(dir);
 }
 
@@ -93,15 +91,15 @@ class TruthRead : public ::testing::TestWithParam<TruthReadCase> {};
 
 TEST_P(TruthRead, LeavesWhatItsRuleSays) {
     const auto& c = GetParam();
-    TTruthTable t = presetTable();
-    const auto r = parseTruthFile(t, "C:\\d\\f.TRT", c.bytes);
-    EXPECT_EQ(r.ok, c.ok);
+    const auto r = parseTruthFile(presetTable(), "C:\\d\\f.TRT", c.bytes);
+    const TTruthTable& t = r.document;
+    EXPECT_EQ(r.ok(), c.ok);
     EXPECT_EQ(r.message, c.ok ? "" : "File C:\\d\\f.TRT has incorrect format.");
     EXPECT_EQ(t.inputCount, c.n);
     EXPECT_EQ(t.rowCount, 1 << c.n);
     EXPECT_EQ(codesOf(t, 8), c.codes);
     EXPECT_EQ(namesOf(t), c.names);
-    EXPECT_EQ(t.fileName, "C:\\d\\f.TRT");
+    EXPECT_EQ(t.document.name(), "C:\\d\\f.TRT");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,13 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "00001111", "ABCDEFGHIJKLM"},
         TruthReadCase{"empty file", "", false, 3, "11111111", "pqrstuvwxyzab"}));
 
-TEST(TruthFile, UnreadableFileLeavesTheTableAsItWas) {
-    TTruthTable t = presetTable();
-    const auto r = readTruthFile(t, "/nonexistent/dir/a.TRT");
-    EXPECT_FALSE(r.ok);
+TEST(TruthFile, UnreadableFileLeavesTheTableAsItWasButForItsName) {
+    TTruthTable before = presetTable();
+    before.document.setModified();
+    const auto r = readTruthFile(before, "/nonexistent/dir/a.TRT");
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.message, "File /nonexistent/dir/a.TRT Could not be Read.");
-    EXPECT_EQ(t.inputCount, 3);
-    EXPECT_EQ(codesOf(t, 8), "11111111");
+    EXPECT_EQ(r.document.inputCount, 3);
+    EXPECT_EQ(codesOf(r.document, 8), "11111111");
+    EXPECT_EQ(namesOf(r.document), "pqrstuvwxyzab");
+    EXPECT_EQ(r.document.document.name(), "/nonexistent/dir/a.TRT");
+    EXPECT_TRUE(r.document.document.modified());
 }
 
 struct PlaImportCase {
@@ -163,16 +165,17 @@ class PlaImport : public ::testing::TestWithParam<PlaImportCase> {};
 
 TEST_P(PlaImport, ReadsTheFirstOutputOrReportsItsError) {
     const auto& c = GetParam();
-    TTruthTable t = presetTable();
-    t.fileName = "old.TRT";
-    const auto r = importPla(t, "p.PLA", c.text);
-    EXPECT_EQ(r.ok, c.ok);
+    TTruthTable before = presetTable();
+    before.document.setPath("old.TRT");
+    const auto r = importPla(before, "p.PLA", c.text);
+    const TTruthTable& t = r.document;
+    EXPECT_EQ(r.ok(), c.ok);
     if (c.ok) {
         EXPECT_EQ(r.note, c.message);
     } else {
         EXPECT_EQ(r.message, "File p.PLA has incorrect format.\r" + c.message);
     }
-    EXPECT_EQ(t.fileName, "");
+    EXPECT_EQ(t.document.name(), "");
     EXPECT_EQ(t.inputCount, c.n);
     EXPECT_EQ(t.rowCount, 1 << c.n);
     EXPECT_EQ(codesOf(t, 8), c.codes);
@@ -214,6 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
         PlaImportCase{"short first data line", ".i 3\n.o 1\n.p 2\n000\n001 1\n", false,
                       "Error in read of input number: 3", 3, "11111111"}));
 
+TEST(PlaImport, UnreadableFileOnlyDropsTheName) {
+    TTruthTable before = presetTable();
+    before.document.setPath("old.TRT");
+    before.document.setModified();
+    const auto r = importPlaFile(before, "/nonexistent/dir/p.PLA");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "File /nonexistent/dir/p.PLA Could not be Read.");
+    EXPECT_EQ(r.document.document.name(), "");
+    EXPECT_TRUE(r.document.document.modified());
+    EXPECT_EQ(r.document.inputCount, 3);
+    EXPECT_EQ(codesOf(r.document, 8), "11111111");
+    EXPECT_EQ(namesOf(r.document), "pqrstuvwxyzab");
+}
+
 TEST(TruthFill, FillsEveryRowAndUndoRestoresAll4096) {
     TTruthTable t;
     t.inputCount = 3;
@@ -222,7 +239,7 @@ TEST(TruthFill, FillsEveryRowAndUndoRestoresAll4096) {
     corvessa::RandomSource random(1);
     fillTruthTable(t, TruthFill::Alternate, random);
     EXPECT_EQ(codesOf(t, 8), "01010101");
-    EXPECT_TRUE(t.modified);
+    EXPECT_TRUE(t.document.modified());
     fillTruthTable(t, TruthFill::Parity, random);
     EXPECT_EQ(codesOf(t, 8), "01101001");
     EXPECT_EQ(t.code(4095), 0);  // twelve ones
@@ -249,169 +266,19 @@ TEST(TruthFill, FillsEveryRowAndUndoRestoresAll4096) {
     }
 }
 
-TEST(TruthTyping, SetsTheCursorRowMovesDownAndStopsAtTheLastRow) {
-    TTruthTable t;
-    t.inputCount = 3;
-    t.initTruth();
-    TruthCursor cur;
-    cur.init(t.rowCount, 5);  // 8 rows, 5 visible
-    EXPECT_EQ(cur.scrollMax(), 3);
-    for (char k : std::string("1x0 ")) EXPECT_TRUE(typeTruthKey(t, cur, k));
-    EXPECT_EQ(codesOf(t, 5), "13010");
-    EXPECT_TRUE(t.modified);
-    EXPECT_EQ(cur.row(), 4);
-    EXPECT_EQ(cur.cursorOffset(), 4);
-    typeTruthKey(t, cur, '1');
-    EXPECT_EQ(cur.topRow(), 1);  // scrolled by one
-    EXPECT_EQ(cur.cursorOffset(), 4);
-    for (int i = 0; i < 5; ++i) typeTruthKey(t, cur, '1');
-    EXPECT_EQ(cur.row(), 7);  // never past the last row
-    EXPECT_EQ(cur.topRow(), 3);
-    t.setCode(7, 3);
-    typeTruthKey(t, cur, ' ');  // an X becomes 1
-    EXPECT_EQ(t.code(7), 1);
-    EXPECT_FALSE(typeTruthKey(t, cur, 'q'));
-
-    for (int i = 0; i < 6; ++i) typeTruthKey(t, cur, '8');
-    EXPECT_EQ(cur.row(), 1);
-    EXPECT_EQ(cur.topRow(), 1);
-    cur.up();
-    cur.up();
-    EXPECT_EQ(cur.row(), 0);
-
-    cur.click(20 + 3 * 22, 22);  // third line below the headings
-    EXPECT_EQ(cur.cursorOffset(), 1);
-    cur.click(1000, 22);
-    EXPECT_EQ(cur.cursorOffset(), 4);
-    cur.click(0, 22);
-    EXPECT_EQ(cur.cursorOffset(), 0);
-}
-
-TEST(TruthText, CopyAsTextListsEveryRow) {
-    TTruthTable t;
-    t.inputCount = 2;
-    t.initTruth();
-    t.setCode(1, 1);
-    t.setCode(3, 3);
-    t.setName(1, 'P');
-    t.setName(2, 'Q');
-    t.setName(13, 'F');
-    EXPECT_EQ(truthTableText(t),
-              "\t\tINPUTS\tOUTPUTS\r\nDEC\tONES\tQ\tP\tF\r\n"
-              "0\t0\t0\t0\t0\r\n1\t1\t0\t1\t1\r\n2\t1\t1\t0\t0\r\n3\t2\t1\t1\tX\r\n");
-}
-
-TEST(TruthTable, NamesCaptionsAndHandOverStrings) {
-    EXPECT_EQ(TTruthTable::newFileName(7), "Noname7.TRT");
-    EXPECT_EQ(TTruthTable::newFileName(100), "Noname.TRT");
+TEST(TruthTable, NamesAndHandOverStrings) {
     TTruthTable t;
     EXPECT_EQ(namesOf(t), "ABCDEFGHIJKLZ");
-    t.fileName = "noname3.trt";
-    EXPECT_TRUE(t.needsSaveAs());
-    t.fileName = "";
-    EXPECT_TRUE(t.needsSaveAs());
-    t.fileName = "/home/a/NONAM.TRT";
-    EXPECT_FALSE(t.needsSaveAs());
     t.inputCount = 2;
     t.setCode(3, 1);
     t.setCode(15, 3);
     EXPECT_EQ(t.outputString(), "0001000000000003");
-    t.modified = false;
+    t.document.setModified(false);
     t.setVariableNames("abcdefghF");
     EXPECT_EQ(namesOf(t), "abcdefghIJKLF");
-    EXPECT_TRUE(t.modified);
+    EXPECT_TRUE(t.document.modified());
     t.setInputCount(9);
     EXPECT_EQ(t.inputCount, 8);
     EXPECT_EQ(t.rowCount, 256);
     EXPECT_EQ(t.code(3), 1);
-    EXPECT_TRUE(canSolveByKMap(4));
-    EXPECT_FALSE(canSolveByKMap(5));
-    EXPECT_TRUE(canSolveByMux(4));
-    EXPECT_FALSE(canSolveByMux(3));
-}
-
-TEST(TruthView, DrawsHeadingsRowsRulesAndTheCursorFrame) {
-    corvessa::RecordingCanvas canvas;
-    TTruthTable t;
-    t.inputCount = 3;
-    t.initTruth();
-    t.setCode(2, 3);
-    const auto layout = truthViewLayout(canvas, 400);
-    EXPECT_EQ(layout.rowHeight, corvessa::pixelsForPoints(14) + 1);
-    EXPECT_EQ(layout.visibleRows, (400 - 90) / layout.rowHeight);
-    TruthCursor cur;
-    cur.init(t.rowCount, layout.visibleRows);
-    cur.down();
-    canvas.clear();
-    paintTruth(canvas, t, cur, 400, 400, true);
-    for (const char* s : {"DEC", "NUM", "ONES", "INPUTS", "OUTPUT", "A", "C", "Z", "X"})
-        EXPECT_NE(canvas.findText(s), nullptr) << s;
-    // Rules above rows 0 and 4 and under the last row.
-    int green = 0;
-    for (const auto& op : canvas.ofKind(corvessa::DrawOp::Kind::Line))
-        if (op.pen.color == corvessa::colors::Green) ++green;
-    EXPECT_EQ(green, 3);
-    const auto frames = canvas.ofKind(corvessa::DrawOp::Kind::Rectangle);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].pen.color, corvessa::colors::Red);
-    EXPECT_EQ(frames[0].rect.top, 20 + 3 * layout.rowHeight);
-}
-
-TEST(TruthView, HeadingsSitBetweenTheButtonStripAndTheFirstRow) {
-    // The window's button bar covers the top of the picture; a click maps y to (y - 20) / h - 2, so the
-    // first row starts at 20 + 2h and both heading lines must fit above it and below the bar.
-    corvessa::RecordingCanvas canvas;
-    TTruthTable t;
-    TruthCursor cur;
-    const auto layout = truthViewLayout(canvas, 500);
-    cur.init(t.rowCount, layout.visibleRows);
-    canvas.clear();
-    paintTruth(canvas, t, cur, 500, 500, false);
-    const int firstRow = 20 + 2 * layout.rowHeight;
-    for (const char* s : {"NUM", "INPUTS", "OUTPUT", "DEC", "ONES", "A", "D", "Z"}) {
-        const auto* op = canvas.findText(s);
-        ASSERT_NE(op, nullptr) << s;
-        EXPECT_GE(op->points[0].y, kButtonStripHeight) << s;
-        canvas.setFont(op->font);
-        EXPECT_LE(op->points[0].y + canvas.textHeight(s), firstRow) << s;
-    }
-    EXPECT_LT(canvas.findText("NUM")->points[0].y, canvas.findText("ONES")->points[0].y);
-    const auto* row0 = canvas.findText("0");
-    ASSERT_NE(row0, nullptr);
-    EXPECT_EQ(row0->points[0].y, firstRow);
-}
-
-TEST(TruthWindow, ViewStepsAndTheCommandsTheyEnable) {
-    TruthWindowState w;
-    EXPECT_EQ(w.view(), TruthView::TruthTable);
-    EXPECT_FALSE(w.showMinimalCover());
-    EXPECT_FALSE(w.showCircuit(false));
-    EXPECT_TRUE(w.popupKMapEnabled(4));
-    EXPECT_FALSE(w.popupKMapEnabled(5));
-    EXPECT_TRUE(w.popupMuxEnabled(4));
-    EXPECT_FALSE(w.popupMuxEnabled(3));
-    w.filled();
-    EXPECT_TRUE(w.undoEnabled());
-
-    w.primeImplicantsShown(false);  // stopped or nothing to combine
-    EXPECT_EQ(w.view(), TruthView::TruthTable);
-    EXPECT_FALSE(w.undoEnabled());
-    EXPECT_FALSE(w.minimalCoverEnabled());
-
-    w.primeImplicantsShown(true);
-    EXPECT_EQ(w.view(), TruthView::PrimeImplicants);
-    EXPECT_FALSE(w.variablesEnabled());
-    EXPECT_FALSE(w.fillsEnabled());
-    EXPECT_FALSE(w.popupKMapEnabled(2));
-    EXPECT_FALSE(w.showCircuit(true));
-    EXPECT_TRUE(w.showMinimalCover());
-    EXPECT_TRUE(w.showCircuit(true));
-    EXPECT_EQ(w.view(), TruthView::NandCircuit);
-    EXPECT_TRUE(w.showCircuit(false));
-    EXPECT_EQ(w.view(), TruthView::AndCircuit);
-
-    w.showTruthTable();
-    EXPECT_TRUE(w.variablesEnabled());
-    EXPECT_FALSE(w.minimalCoverEnabled());
-    EXPECT_FALSE(w.circuitsEnabled());
 }

@@ -4,13 +4,14 @@
 // Qt-free; the workspace shows the messages these return.
 
 #include "common/model/random_source.h"
+#include "common/model/text_reader.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace pelicor {
+namespace stellune {
 
 inline constexpr int kMultiRows = 4096;
 inline constexpr int kMaxMultiInputs = 12;
@@ -54,21 +55,22 @@ std::string multiPlaText(const MultiTruthTable& table);
 // SaveFile to a file: "" on success (and the modified flag cleared), else the error box text.
 std::string saveMultiPla(MultiTruthTable& table, const std::string& path);
 
-struct MultiReadResult {
-    bool ok = false;
-    std::string message;  // error box text on failure
-};
+// The table read, or the error box text and what the reader left of the table before it.
+using MultiReadResult = corvessa::ReaderResult<MultiTruthTable>;
 
-// FileOpen: reads the PLA into the table (the caller keeps the path as the file name). On an error
-// the table has 4 inputs and 1 output, and the values read so far stay. The table is re-initialised
-// and its modified flag cleared in every case.
-MultiReadResult openMultiPla(MultiTruthTable& table, const std::string& path, const std::string& bytes);
-MultiReadResult openMultiPlaFile(MultiTruthTable& table, const std::string& path);
+// FileOpen over the table the workspace held before (the caller keeps the path as the file name).
+// On an error the table has 4 inputs and 1 output, and the values read so far stay. The table is
+// re-initialised and its modified flag cleared in every case but a file that cannot be read, which
+// leaves the table as it was.
+MultiReadResult openMultiPla(MultiTruthTable before, const std::string& path, const std::string& bytes);
+MultiReadResult openMultiPlaFile(MultiTruthTable before, const std::string& path);
 
-// FileOpenTRT: imports a single-output truth-table file (up to 12 inputs) into output 1 and clears
-// the file name. The caller shows kTrtImportNote first.
-MultiReadResult importTruthFile(MultiTruthTable& table, const std::string& path, const std::string& bytes);
-MultiReadResult importTruthFileFromDisk(MultiTruthTable& table, const std::string& path);
+// FileOpenTRT over the table the workspace held before: imports a single-output truth-table file
+// (up to 12 inputs) into output 1 and clears the file name, also when the file cannot be read. On
+// an error the table has 4 inputs and 1 output and its values stay. The caller shows kTrtImportNote
+// first.
+MultiReadResult importTruthFile(MultiTruthTable before, const std::string& path, const std::string& bytes);
+MultiReadResult importTruthFileFromDisk(MultiTruthTable before, const std::string& path);
 
 enum class MultiFill {
     Zeros = 1,
@@ -90,4 +92,4 @@ enum class MultiFill {
 void fillMultiTable(MultiTruthTable& table, MultiFill fill, int currentOutput,
                     corvessa::RandomSource& random);
 
-}  // namespace pelicor
+}  // namespace stellune

@@ -1,4 +1,4 @@
-#include "pelicor/core/read_output.h"
+#include "stellune/model/read_output.h"
 
 #include "common/model/line_file.h"
 #include "pelicor/core/pla_file.h"
@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace pelicor {
+namespace stellune {
+
+using pelicor::plaKeyword;
+using pelicor::plaOutputStart;
+using pelicor::PlaTermLines;
+using pelicor::plaValue;
 
 namespace {
 
@@ -43,21 +48,19 @@ std::string readTerms(const std::vector<std::string>& lines, int n, int m, std::
 }  // namespace
 
 ReadOutputResult parseOutput(const std::string& path, const std::string& bytes, int n, int m) {
-    ReadOutputResult result;
-    const std::string reason = readTerms(corvessa::splitLines(bytes), n, m, result.terms);
-    result.ok = reason.empty();
-    if (!result.ok) {
-        result.terms.clear();
-        result.message = "File " + path + " has incorrect format.\r" + reason;
-    }
-    return result;
+    std::vector<PlaTerm> terms;
+    const std::string reason = readTerms(corvessa::splitLines(bytes), n, m, terms);
+    if (!reason.empty())
+        return ReadOutputResult::failure({}, corvessa::incorrectFormatMessage(path) + "\r" + reason);
+    return ReadOutputResult::success(std::move(terms));
 }
 
 ReadOutputResult readOutput(const std::string& path, int n, int m) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {false, "Unable to locate output file: \r" + path, {}};
+    if (!std::filesystem::exists(path, ec))
+        return ReadOutputResult::failure({}, "Unable to locate output file: \r" + path);
     const auto file = corvessa::readFileBytes(path);
-    if (!file.ok) return {false, "File " + path + " Could not be Read.", {}};
+    if (!file.ok) return ReadOutputResult::failure({}, corvessa::couldNotBeReadMessage(path));
     return parseOutput(path, file.bytes, n, m);
 }
 
@@ -81,4 +84,4 @@ std::vector<corvessa::MiniTerm> toMiniTerms(const std::vector<PlaTerm>& terms, i
     return out;
 }
 
-}  // namespace pelicor
+}  // namespace stellune

@@ -1,7 +1,6 @@
 #include "pelicor/core/quine_mccluskey.h"
 
 #include "common/model/random_source.h"
-#include "common/model/recording_canvas.h"
 #include "pelicor/core/truth_table.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +73,9 @@ TEST(QuineMcCluskey, TwoInputRowsOneToThree) {
     const auto chart = qm.chooseCover();
     EXPECT_EQ(chart.minterms, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(chart.coverCount, (std::vector<int>{1, 1, 2}));
-    EXPECT_EQ(chart.cover, (std::vector<int>{0, 1}));
-    EXPECT_EQ(chart.essential, (std::vector<bool>{true, true}));
+    EXPECT_EQ(chart.cover(), (std::vector<int>{0, 1}));
+    // Column 1 (row 1) has only -1 and column 2 (row 2) only 1-; each covers one column left open.
+    EXPECT_EQ(chart.choices, (std::vector<QmChoice>{{0, true, 0, 2}, {1, true, 1, 1}}));
 }
 
 TEST(QuineMcCluskey, CyclicCaseTakesTheLastOfTheBestOnEachPass) {
@@ -88,7 +88,8 @@ TEST(QuineMcCluskey, CyclicCaseTakesTheLastOfTheBestOnEachPass) {
     qm.initMini();
     EXPECT_EQ(qm.primes().size(), 6u);
     const auto chart = qm.chooseCover();
-    EXPECT_TRUE(std::none_of(chart.essential.begin(), chart.essential.end(), [](bool e) { return e; }));
+    EXPECT_TRUE(std::none_of(chart.choices.begin(), chart.choices.end(),
+                             [](const QmChoice& choice) { return choice.essential; }));
     // Pass 1: all cover two; the last, 11-, wins. Pass 2: 00- 0-0 -01 cover two; -01 wins. Pass 3: 0-0.
     EXPECT_EQ(coverTexts(qm), (std::vector<std::string>{"11-", "-01", "0-0"}));
     expectCoverMatches(qm, c);
@@ -127,7 +128,7 @@ TEST(QuineMcCluskey, NoOnRowAndNoTerms) {
     EXPECT_FALSE(qm.computing());
     qm.initMini();
     EXPECT_TRUE(qm.primes().empty());
-    EXPECT_TRUE(qm.chooseCover().cover.empty());
+    EXPECT_TRUE(qm.chooseCover().choices.empty());
 }
 
 TEST(QuineMcCluskey, SamePairMakingOneTermTwiceKeepsOneCopy) {
@@ -270,7 +271,7 @@ TEST(QuineMcCluskey, MatchesPairwiseScanOnRandomTables) {
             if (bestCount == 0) break;
             take(best);
         }
-        EXPECT_EQ(qm.chooseCover().cover, expected);
+        EXPECT_EQ(qm.chooseCover().cover(), expected);
     }
 }
 
@@ -280,100 +281,4 @@ TEST(QuineMcCluskey, TwelveInputsAllOnesKeepTheAllDashPrime) {
     ASSERT_EQ(qm.initPrime(12, codes), PrimeOutcome::Done);
     qm.initMini();
     EXPECT_EQ(texts(qm.primes(), 12), (std::vector<std::string>{"------------"}));
-}
-
-TEST(QuineMcCluskeyViews, PrimeViewShowsListsRowNumbersAndTicks) {
-    const auto t = tableOf(2, "0133");
-    QuineMcCluskey qm;
-    ASSERT_EQ(qm.initPrime(t), PrimeOutcome::Done);
-    corvessa::RecordingCanvas canvas;
-    EXPECT_EQ(paintPrime(canvas, qm, 600, 400, 0), 0);
-    ASSERT_NE(canvas.findText("List 1"), nullptr);
-    ASSERT_NE(canvas.findText("List 2"), nullptr);
-    EXPECT_EQ(canvas.findText("List 3"), nullptr);
-    ASSERT_NE(canvas.findText("  1"), nullptr);
-    EXPECT_EQ(canvas.findText("  1")->font.color, corvessa::colors::Navy);
-    ASSERT_NE(canvas.findText("  2"), nullptr);
-    EXPECT_EQ(canvas.findText("  2")->font.color, corvessa::colors::Green);
-    // Three ticks in list 1, none in list 2.
-    EXPECT_EQ(canvas.ofKind(corvessa::DrawOp::Kind::Polyline).size(), 3u);
-    EXPECT_NE(canvas.findText("-1"), nullptr);
-    EXPECT_NE(canvas.findText("1-"), nullptr);
-}
-
-TEST(QuineMcCluskeyViews, CoverViewMarksEssentialAndFurtherPrimes) {
-    TTruthTable c = tableOf(3, "11100111");
-    QuineMcCluskey qm;
-    ASSERT_EQ(qm.initPrime(c), PrimeOutcome::Done);
-    qm.initMini();
-    corvessa::RecordingCanvas canvas;
-    const auto chart = paintMini(canvas, qm, 800, 600, 0, 0);
-    EXPECT_EQ(chart.cover.size(), 3u);
-    EXPECT_NE(canvas.findText("Primes"), nullptr);
-    EXPECT_NE(canvas.findText("Min-Terms"), nullptr);
-    EXPECT_NE(canvas.findText(" 5"), nullptr);
-    const auto circles = canvas.ofKind(corvessa::DrawOp::Kind::Ellipse);
-    ASSERT_EQ(circles.size(), 3u);
-    for (const auto& e : circles) {
-        EXPECT_EQ(e.pen.color, corvessa::colors::Maroon);
-        EXPECT_EQ(e.pen.width, 2);
-    }
-    int crosses = 0;
-    for (const auto& op : canvas.ofKind(corvessa::DrawOp::Kind::Text)) crosses += op.text == " X";
-    EXPECT_EQ(crosses, 12);  // six primes of two minterms each
-
-    const auto two = tableOf(2, "0111");
-    ASSERT_EQ(qm.initPrime(two), PrimeOutcome::Done);
-    qm.initMini();
-    canvas.clear();
-    paintMini(canvas, qm, 800, 600, 0, 0);
-    for (const auto& e : canvas.ofKind(corvessa::DrawOp::Kind::Ellipse))
-        EXPECT_EQ(e.pen.color, corvessa::colors::Red);
-}
-
-TEST(QuineMcCluskeyViews, NothingIsDrawnUnderTheButtonStrip) {
-    // The truth-table window's button bar covers the top of every view's picture.
-    const auto t = tableOf(4, "1110011100110013");
-    QuineMcCluskey qm;
-    ASSERT_EQ(qm.initPrime(t), PrimeOutcome::Done);
-    qm.initMini();
-    corvessa::RecordingCanvas canvas;
-    paintPrime(canvas, qm, 700, 500, 0);
-    paintMini(canvas, qm, 700, 500, 0, 0);
-    ASSERT_NE(canvas.findText("List 1"), nullptr);
-    ASSERT_NE(canvas.findText("Primes"), nullptr);
-    for (const auto& op : canvas.ops()) {
-        if (op.kind == corvessa::DrawOp::Kind::Text || op.kind == corvessa::DrawOp::Kind::Polyline) {
-            for (const auto& p : op.points) EXPECT_GE(p.y, kButtonStripHeight) << op.text;
-        } else if (op.kind == corvessa::DrawOp::Kind::Ellipse) {
-            EXPECT_GE(op.rect.top, kButtonStripHeight);
-        }
-    }
-}
-
-TEST(QuineMcCluskeyViews, CoverRepaintIsThrottled) {
-    CoverRepaintThrottle throttle;
-    EXPECT_FALSE(throttle.wantsRepaint(0, 0));
-    EXPECT_TRUE(throttle.wantsRepaint(4, 0));
-    EXPECT_TRUE(throttle.mayRepaint(0, false));
-    throttle.painted(4, 0, 1000);
-    EXPECT_FALSE(throttle.wantsRepaint(4, 0));
-    EXPECT_TRUE(throttle.wantsRepaint(4, 2));
-    EXPECT_FALSE(throttle.mayRepaint(1299, false));
-    EXPECT_TRUE(throttle.mayRepaint(1300, false));
-    EXPECT_FALSE(throttle.mayRepaint(5000, true));
-}
-
-TEST(QuineMcCluskeyViews, PrimeViewScrollMaximumIsTheLongestListLessTwentyFive) {
-    std::vector<std::uint8_t> codes(256, 1);
-    QuineMcCluskey qm;
-    ASSERT_EQ(qm.initPrime(8, codes), PrimeOutcome::Done);
-    EXPECT_TRUE(qm.anyListCombined());
-    corvessa::RecordingCanvas canvas;
-    // The longest is list 3: 28 x 64 terms in 7 groups, so 1798 lines.
-    EXPECT_EQ(paintPrime(canvas, qm, 2000, 600, 0), 1798 - 25);
-    canvas.clear();
-    paintPrime(canvas, qm, 2000, 600, 100);
-    EXPECT_EQ(canvas.findText("  0"), nullptr);  // scrolled out of view
-    EXPECT_NE(canvas.findText("List 9"), nullptr);
 }
