@@ -6,6 +6,9 @@
 int main(int argc, char** argv) {
     const corvessa::ProgramCli cli{"vantrel", "Digital Simulator", {}};
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Vantrel, cli, [] {
-        return new corvessa::PlaceholderWindow("Digital Simulator", {{"Options", "DrawGrid", "1"}, {"Options", "ShowNames", "0"}, {"OutVals", "AutoName", "0"}, {"OutVals", "ShowName", "1"}});
+        return new corvessa::PlaceholderWindow("Digital Simulator", {{"Options", "DrawGrid", "1"},
+                                                                     {"Options", "ShowNames", "0"},
+                                                                     {"OutVals", "AutoName", "0"},
+                                                                     {"OutVals", "ShowName", "1"}});
     });
 }

@@ -65,7 +65,7 @@ struct Brush {
 
 struct Font {
     std::string family = "Times New Roman";  // "Times New Roman", "Arial", "Courier New", "Symbol"
-    int pointSize = 10;                       // points at 96 dots per inch
+    int pointSize = 10;                      // points at 96 dots per inch
     bool bold = false;
     bool italic = false;
     bool symbol = false;  // characters are Symbol-font codes, shown through symbolToUnicode
@@ -86,10 +86,11 @@ public:
 
     virtual void line(Point from, Point to) = 0;
     virtual void polyline(const std::vector<Point>& points) = 0;
-    virtual void polygon(const std::vector<Point>& points) = 0;  // filled with the brush, outlined with the pen
-    virtual void rectangle(const Rect& r) = 0;                   // filled with the brush, outlined with the pen
-    virtual void fillRect(const Rect& r, Color color) = 0;       // no outline
-    virtual void ellipse(const Rect& bounds) = 0;                // filled with the brush, outlined with the pen
+    virtual void polygon(
+        const std::vector<Point>& points) = 0;              // filled with the brush, outlined with the pen
+    virtual void rectangle(const Rect& r) = 0;              // filled with the brush, outlined with the pen
+    virtual void fillRect(const Rect& r, Color color) = 0;  // no outline
+    virtual void ellipse(const Rect& bounds) = 0;           // filled with the brush, outlined with the pen
     // An arc of the ellipse inside bounds, counter-clockwise from the ray through start to the ray
     // through end (the GDI convention the legacy drawings were laid out with).
     virtual void arc(const Rect& bounds, Point start, Point end) = 0;
@@ -105,6 +106,8 @@ public:
 };
 
 // Pixel height of a font of the given point size at 96 dots per inch.
-inline int pixelsForPoints(int pointSize) { return (pointSize * 96 + 36) / 72; }
+inline int pixelsForPoints(int pointSize) {
+    return (pointSize * 96 + 36) / 72;
+}
 
 }  // namespace corvessa

@@ -9,7 +9,9 @@ std::optional<int> charCellAt(Point p) {
     return (p.y / kCharCellHeight) * kCharTableColumns + p.x / kCharCellWidth;
 }
 
-int charCodeOfCell(int cell) { return kFirstTableCode + cell; }
+int charCodeOfCell(int cell) {
+    return kFirstTableCode + cell;
+}
 
 std::optional<int> charCellOfCode(int code) {
     if (code < kFirstTableCode || code > kLastTableCode) return std::nullopt;
@@ -27,7 +29,9 @@ int charCodeAt(Point p) {
     return cell ? charCodeOfCell(*cell) : 0;
 }
 
-bool singlePickClickEnds(int code, bool needsCharacter) { return !needsCharacter || code > 27; }
+bool singlePickClickEnds(int code, bool needsCharacter) {
+    return !needsCharacter || code > 27;
+}
 
 std::u32string bytesToDisplay(const std::string& bytes, bool symbol) {
     std::u32string out;

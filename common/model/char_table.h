@@ -31,7 +31,9 @@ int charCodeAt(Point p);
 
 // The size list of the text picker: index 0..6 stands for 8, 10, ... 20 points.
 inline constexpr int kTextSizeCount = 7;
-inline int textSizePoints(int sizeIndex) { return 8 + 2 * sizeIndex; }
+inline int textSizePoints(int sizeIndex) {
+    return 8 + 2 * sizeIndex;
+}
 
 // Whether a click on the single-character picker's table ends it. With `needsCharacter` (the
 // wiring editor's form) only a code above 27 does, so a click that finds no character is ignored.

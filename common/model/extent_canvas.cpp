@@ -28,15 +28,27 @@ void ExtentCanvas::addPoints(const std::vector<Point>& points) {
     add({r.left - half, r.top - half, r.right + half + 1, r.bottom + half + 1});
 }
 
-void ExtentCanvas::line(Point from, Point to) { addPoints({from, to}); }
-void ExtentCanvas::polyline(const std::vector<Point>& points) { addPoints(points); }
-void ExtentCanvas::polygon(const std::vector<Point>& points) { addPoints(points); }
-void ExtentCanvas::rectangle(const Rect& r) { add(r); }
+void ExtentCanvas::line(Point from, Point to) {
+    addPoints({from, to});
+}
+void ExtentCanvas::polyline(const std::vector<Point>& points) {
+    addPoints(points);
+}
+void ExtentCanvas::polygon(const std::vector<Point>& points) {
+    addPoints(points);
+}
+void ExtentCanvas::rectangle(const Rect& r) {
+    add(r);
+}
 void ExtentCanvas::fillRect(const Rect& r, Color color) {
     if (!(color == colors::White)) add(r);
 }
-void ExtentCanvas::ellipse(const Rect& bounds) { add(bounds); }
-void ExtentCanvas::arc(const Rect& bounds, Point, Point) { add(bounds); }
+void ExtentCanvas::ellipse(const Rect& bounds) {
+    add(bounds);
+}
+void ExtentCanvas::arc(const Rect& bounds, Point, Point) {
+    add(bounds);
+}
 void ExtentCanvas::text(Point p, const std::string& bytes) {
     add({p.x, p.y, p.x + textWidth(bytes), p.y + textHeight(bytes)});
 }
@@ -44,6 +56,8 @@ void ExtentCanvas::text(Point p, const std::string& bytes) {
 int ExtentCanvas::textWidth(const std::string& bytes) const {
     return metrics_.textWidth(bytes);
 }
-int ExtentCanvas::textHeight(const std::string& bytes) const { return metrics_.textHeight(bytes); }
+int ExtentCanvas::textHeight(const std::string& bytes) const {
+    return metrics_.textHeight(bytes);
+}
 
 }  // namespace corvessa

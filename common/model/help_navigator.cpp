@@ -5,7 +5,9 @@
 
 namespace corvessa {
 
-std::string missingHintTopicText(int topic) { return "No Help Topic for number - " + std::to_string(topic); }
+std::string missingHintTopicText(int topic) {
+    return "No Help Topic for number - " + std::to_string(topic);
+}
 
 HelpNavigator::HelpNavigator(HintTopicTable table) : table_(std::move(table)) {}
 

@@ -105,7 +105,8 @@ void IniFile::set(const std::string& section, const std::string& key, const std:
             lastOfSection = static_cast<int>(j);
     Line line{key + "=" + value, s, lower(key), false};
     if (lastOfSection < 0) {
-        if (!lines_.empty() && !trim(lines_.back().raw).empty()) lines_.push_back({"", lines_.back().section, "", false});
+        if (!lines_.empty() && !trim(lines_.back().raw).empty())
+            lines_.push_back({"", lines_.back().section, "", false});
         lines_.push_back({"[" + section + "]", s, "", true});
         lines_.push_back(std::move(line));
     } else {

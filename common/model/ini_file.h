@@ -26,8 +26,7 @@ public:
     const std::string& path() const { return path_; }
 
     std::optional<std::string> value(const std::string& section, const std::string& key) const;
-    std::string readString(const std::string& section, const std::string& key,
-                           const std::string& def) const;
+    std::string readString(const std::string& section, const std::string& key, const std::string& def) const;
     int readInt(const std::string& section, const std::string& key, int def) const;
     bool readBool(const std::string& section, const std::string& key, bool def) const;
 

@@ -80,8 +80,7 @@ std::string writeFileAtomic(const std::string& path, const std::string& bytes) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::random_device rd;
-    const fs::path temp =
-        dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    const fs::path temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
 
     std::FILE* f = std::fopen(temp.string().c_str(), "wb");
     if (!f) return std::string("cannot create ") + temp.string() + ": " + std::strerror(errno);

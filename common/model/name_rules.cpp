@@ -6,10 +6,16 @@ namespace corvessa {
 
 namespace {
 
-bool isUpper(char32_t c) { return c >= U'A' && c <= U'Z'; }
-bool isLower(char32_t c) { return c >= U'a' && c <= U'z'; }
+bool isUpper(char32_t c) {
+    return c >= U'A' && c <= U'Z';
+}
+bool isLower(char32_t c) {
+    return c >= U'a' && c <= U'z';
+}
 
-std::string usedBy(char letter) { return std::string("Character [ ") + letter + " ] is currently used by "; }
+std::string usedBy(char letter) {
+    return std::string("Character [ ") + letter + " ] is currently used by ";
+}
 
 }  // namespace
 
@@ -75,7 +81,9 @@ std::vector<std::string> altVarQConflicts(const std::array<char, 8>& inputs, cha
     return messages;
 }
 
-int stepInputCount(int count, int step) { return std::clamp(count + step, kMinInputCount, kMaxInputCount); }
+int stepInputCount(int count, int step) {
+    return std::clamp(count + step, kMinInputCount, kMaxInputCount);
+}
 
 std::vector<std::string> infoBoxLines() {
     return {"Quine-McCluskey Algorithm Solver",

@@ -8,10 +8,10 @@ namespace corvessa {
 
 class RandomSource {
 public:
-    RandomSource();                                      // seeded from the clock
+    RandomSource();  // seeded from the clock
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
-    int below(int n);                                    // 0 <= value < n; 0 when n <= 0
-    double unit();                                       // 0 <= value < 1
+    int below(int n);  // 0 <= value < n; 0 when n <= 0
+    double unit();     // 0 <= value < 1
 
 private:
     std::mt19937_64 engine_;

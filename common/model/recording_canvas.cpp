@@ -63,7 +63,9 @@ int RecordingCanvas::textWidth(const std::string& bytes) const {
     return perChar * static_cast<int>(bytes.size());
 }
 
-int RecordingCanvas::textHeight(const std::string&) const { return pixelsForPoints(font_.pointSize); }
+int RecordingCanvas::textHeight(const std::string&) const {
+    return pixelsForPoints(font_.pointSize);
+}
 
 void RecordingCanvas::setClip(const Rect& r) {
     DrawOp op = make(DrawOp::Kind::Clip);
@@ -71,7 +73,9 @@ void RecordingCanvas::setClip(const Rect& r) {
     ops_.push_back(std::move(op));
 }
 
-void RecordingCanvas::clearClip() { ops_.push_back(make(DrawOp::Kind::ClearClip)); }
+void RecordingCanvas::clearClip() {
+    ops_.push_back(make(DrawOp::Kind::ClearClip));
+}
 
 std::vector<DrawOp> RecordingCanvas::ofKind(DrawOp::Kind kind) const {
     std::vector<DrawOp> out;

@@ -20,7 +20,7 @@ struct DrawOp {
     Pen pen;
     Brush brush;
     Font font;
-    Color fill{};               // FillRect
+    Color fill{};  // FillRect
 };
 
 class RecordingCanvas : public Canvas {
@@ -51,7 +51,7 @@ public:
     // Conveniences for tests.
     std::vector<DrawOp> ofKind(DrawOp::Kind kind) const;
     const DrawOp* findText(const std::string& text) const;  // first text op with exactly this text
-    bool hasLine(Point a, Point b) const;                    // either direction
+    bool hasLine(Point a, Point b) const;                   // either direction
 
 private:
     DrawOp make(DrawOp::Kind kind) const;

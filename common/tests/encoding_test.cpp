@@ -11,7 +11,7 @@ TEST(Encoding, Cp1252RoundTripsEveryAssignedByte) {
     }
     EXPECT_EQ(cp1252ToUtf8("\x95"), "\u2022");  // the bullet of the NAND equation line
     EXPECT_EQ(cp1252ToUtf8("\x80"), "\u20ac");
-    EXPECT_EQ(utf8ToCp1252("\u03b1"), "?");      // no byte for alpha
+    EXPECT_EQ(utf8ToCp1252("\u03b1"), "?");  // no byte for alpha
 }
 
 TEST(Encoding, SymbolFontShowsGreekAndMathematics) {

@@ -1,5 +1,6 @@
 #include "common/model/ini_file.h"
 #include "common/model/line_file.h"
+#include "common/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ namespace fs = std::filesystem;
 
 TEST(IniFile, ReadsValuesIgnoringCaseAndBooleansAsIntegers) {
     IniFile ini;
-    ini.parse("[Options]\r\nShowHelp=0\r\ndrawgrid = 1\r\nMaxWindows=yes\r\n; note\r\n[Other]\r\nKey=Value\r\n");
+    ini.parse(
+        "[Options]\r\nShowHelp=0\r\ndrawgrid = 1\r\nMaxWindows=yes\r\n; note\r\n[Other]\r\nKey=Value\r\n");
     EXPECT_FALSE(ini.readBool("Options", "ShowHelp", true));
     EXPECT_TRUE(ini.readBool("OPTIONS", "DrawGrid", false));
     EXPECT_TRUE(ini.readBool("Options", "MaxWindows", true)) << "not a number: the default";
@@ -21,10 +23,8 @@ TEST(IniFile, ReadsValuesIgnoringCaseAndBooleansAsIntegers) {
 }
 
 TEST(IniFile, SavingKeepsEveryOtherSectionAndKeyIncludingLaterWrites) {
-    const auto dir = fs::temp_directory_path() / "corvessa-ini-test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const auto path = (dir / "Quillon.ini").string();
+    const corvessa::testing::TempFolder dir("corvessa_ini");
+    const auto path = dir.file("Quillon.ini");
     ASSERT_EQ(writeFileAtomic(path, "[Options]\r\nShowHelp=1\r\nGrid=5\r\n[Vantrel]\r\nSpeed=3\r\n"), "");
 
     IniFile mine(path);
@@ -43,18 +43,14 @@ TEST(IniFile, SavingKeepsEveryOtherSectionAndKeyIncludingLaterWrites) {
     EXPECT_EQ(readFileBytes(path).bytes,
               "[Options]\r\nShowHelp=0\r\nGrid=5\r\nMaxWindows=1\r\n[Vantrel]\r\nSpeed=3\r\n\r\n"
               "[Lintrove]\r\nScale=2\r\n\r\n[Orbanel]\r\nDrawGrid=1\r\n");
-    fs::remove_all(dir);
 }
 
 TEST(IniFile, MissingFileGivesDefaultsAndIsCreatedOnSave) {
-    const auto dir = fs::temp_directory_path() / "corvessa-ini-missing";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    IniFile ini((dir / "Quillon.ini").string());
+    const corvessa::testing::TempFolder dir("corvessa_ini");
+    IniFile ini(dir.file("Quillon.ini"));
     ASSERT_TRUE(ini.load());
     EXPECT_TRUE(ini.readBool("Options", "ShowHelp", true));
     ini.writeBool("Options", "ShowHelp", true);
     ASSERT_EQ(ini.save(), "");
-    EXPECT_EQ(readFileBytes((dir / "Quillon.ini").string()).bytes, "[Options]\r\nShowHelp=1\r\n");
-    fs::remove_all(dir);
+    EXPECT_EQ(readFileBytes(dir.file("Quillon.ini")).bytes, "[Options]\r\nShowHelp=1\r\n");
 }

@@ -16,20 +16,24 @@ struct SplitCase {
 
 class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLines, SplitsAtEveryLineEnd) { EXPECT_EQ(splitLines(GetParam().bytes), GetParam().lines); }
+TEST_P(SplitLines, SplitsAtEveryLineEnd) {
+    EXPECT_EQ(splitLines(GetParam().bytes), GetParam().lines);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitLines,
-    ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}}, SplitCase{"a\r\nb\r\n", {"a", "b"}},
-                      SplitCase{"a\nb", {"a", "b"}}, SplitCase{"a\rb\r", {"a", "b"}},
-                      SplitCase{"a\r\n\r\nb", {"a", "", "b"}}, SplitCase{"a\n\rb", {"a", "", "b"}},
-                      SplitCase{"\xe9\x80 x\r\n", {"\xe9\x80 x"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SplitLines,
+                         ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}},
+                                           SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"a\nb", {"a", "b"}},
+                                           SplitCase{"a\rb\r", {"a", "b"}},
+                                           SplitCase{"a\r\n\r\nb", {"a", "", "b"}},
+                                           SplitCase{"a\n\rb", {"a", "", "b"}},
+                                           SplitCase{"\xe9\x80 x\r\n", {"\xe9\x80 x"}}));
 
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("corvessa-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("corvessa-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -16,8 +16,11 @@ TEST(ProgramTable, NamesEveryProgramAsTheProtocolNeeds) {
 }
 
 TEST(ProgramTable, AnimationPlayerFailuresHaveTheirMessages) {
-    EXPECT_EQ(animationPlayerMessage(AnimationFailure::Corrupted), "Animation Player \"Flickon.exe\" is corrupted.");
-    EXPECT_EQ(animationPlayerMessage(AnimationFailure::NotFound), "Animation Player \"Flickon.exe\" NOT found.");
-    EXPECT_EQ(animationPlayerMessage(AnimationFailure::NotLoaded), "Animation Player \"Flickon.exe\" could NOT be loaded.");
+    EXPECT_EQ(animationPlayerMessage(AnimationFailure::Corrupted),
+              "Animation Player \"Flickon.exe\" is corrupted.");
+    EXPECT_EQ(animationPlayerMessage(AnimationFailure::NotFound),
+              "Animation Player \"Flickon.exe\" NOT found.");
+    EXPECT_EQ(animationPlayerMessage(AnimationFailure::NotLoaded),
+              "Animation Player \"Flickon.exe\" could NOT be loaded.");
     EXPECT_EQ(animationPlayerMessage(AnimationFailure::Other), "Animation Player \"Flickon.exe\" has error.");
 }

@@ -2,6 +2,7 @@
 // Small machines and file helpers shared by the designer's model tests.
 
 #include "common/model/editor.h"
+#include "common/tests/temp_folder.h"
 #include "orbanel/model/machine.h"
 
 #include <unistd.h>
@@ -62,29 +63,9 @@ inline Machine parityMachine(bool moore) {
 }
 
 // A scratch folder removed at the end of the test.
-class TempDir {
+class TempDir : public corvessa::testing::TempFolder {
 public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("orbanel_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(file(name), std::ios::binary) << bytes;
-        return file(name);
-    }
-
-private:
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
-    std::filesystem::path path_;
+    TempDir() : TempFolder("orbanel_test") {}
 };
 
 inline std::string slurp(const std::string& path) {

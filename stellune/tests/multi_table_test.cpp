@@ -1,4 +1,5 @@
 #include "stellune/model/multi_table.h"
+#include "common/tests/temp_folder.h"
 
 #include "common/model/line_file.h"
 
@@ -54,9 +55,8 @@ TEST(MultiPla, WritesTheFullTableAndReadsItBack) {
 }
 
 TEST(MultiPla, SaveThroughDiskAndItsFailure) {
-    const auto dir = std::filesystem::temp_directory_path() / "pelcore_multi_test";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "m.PLA").string();
+    const corvessa::testing::TempFolder dir("stellune_multi");
+    const std::string path = dir.file("m.PLA");
     MultiTruthTable t;
     t.inputCount = 12;
     t.outputCount = 8;
@@ -70,7 +70,7 @@ TEST(MultiPla, SaveThroughDiskAndItsFailure) {
     EXPECT_EQ(corvessa::readFileBytes(path).bytes, multiPlaText(back.document));
 
     t.modified = true;
-    const std::string bad = (dir / "no" / "m.PLA").string();
+    const std::string bad = dir.file("no/m.PLA");
     EXPECT_EQ(saveMultiPla(t, bad),
               "Unable to Save to " + bad +
                   "\rThe file or disk may be read only!\rSave file to a New name, or to "
@@ -84,7 +84,6 @@ TEST(MultiPla, SaveThroughDiskAndItsFailure) {
     EXPECT_EQ(unread.document.outputCount, 2);
     EXPECT_TRUE(unread.document.modified);
     EXPECT_EQ(column(unread.document, 1, 4), "1111");
-    std::filesystem::remove_all(dir);
 }
 
 struct MultiReadCase {

@@ -1,4 +1,5 @@
 #include "pelicor/core/equation.h"
+#include "common/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -325,14 +326,9 @@ TEST(EquationNames, ChangingTheNamesClearsTheEquation) {
 
 class EquationFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "pelicor_equation_test";
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes) {
-        const auto p = dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
+    corvessa::testing::TempFolder folder{"pelicor_equation"};
+    const std::filesystem::path& dir = folder.path();
+    std::string write(const std::string& name, const std::string& bytes) { return folder.write(name, bytes); }
 };
 
 TEST_F(EquationFileTest, RoundTripsByteForByte) {

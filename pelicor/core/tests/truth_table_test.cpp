@@ -1,4 +1,5 @@
 #include "pelicor/core/truth_table.h"
+#include "common/tests/temp_folder.h"
 
 #include "common/model/line_file.h"
 
@@ -57,9 +58,8 @@ TEST(TruthFile, WritesFourCrLfLinesAndReadsThemBackByteForByte) {
 }
 
 TEST(TruthFile, WriterRoundTripsThroughDiskAndClearsModified) {
-    const auto dir = std::filesystem::temp_directory_path() / "pelcore_trt_test";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "t.TRT").string();
+    const corvessa::testing::TempFolder dir("pelicor_trt");
+    const std::string path = dir.file("t.TRT");
     TTruthTable t;
     corvessa::RandomSource random(7);
     fillTruthTable(t, TruthFill::RandomX, random);
@@ -73,9 +73,8 @@ TEST(TruthFile, WriterRoundTripsThroughDiskAndClearsModified) {
     EXPECT_EQ(codesOf(back.document, 256), codesOf(t, 256));
 
     t.document.setModified();
-    EXPECT_EQ(writeTruthFile(t, (dir / "missing" / "t.TRT").string()), kTruthWriteError);
+    EXPECT_EQ(writeTruthFile(t, dir.file("missing/t.TRT")), kTruthWriteError);
     EXPECT_TRUE(t.document.modified());
-    std::filesystem::remove_all(dir);
 }
 
 struct TruthReadCase {
