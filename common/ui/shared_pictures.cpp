@@ -13,18 +13,21 @@ const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kPaper(255, 255, 235);
 
+// A yellow ball with a question mark: the help pictures.
+void drawHelpBall(QPainter& p, QRectF r, double penWidth, int pixelSize) {
+    p.setPen(QPen(kNavy, penWidth));
+    p.setBrush(QColor(255, 255, 0));
+    p.drawEllipse(r);
+    QFont f("Liberation Serif");
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, "?");
+}
+
 QPixmap makePicture(const QString& name) {
     if (name == "HELPBMP")
-        return hintPicture([](QPainter& p) {
-            p.setPen(QPen(kNavy, 2));
-            p.setBrush(QColor(255, 255, 0));
-            p.drawEllipse(QRectF(5, 5, 33, 33));
-            QFont f("Liberation Serif");
-            f.setPixelSize(28);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(QRectF(5, 5, 33, 33), Qt::AlignCenter, "?");
-        });
+        return hintPicture([](QPainter& p) { drawHelpBall(p, QRectF(5, 5, 33, 33), 2, 28); });
     if (name == "UNDOBMP") return hintPicture([](QPainter& p) { drawUndoArrow(p, QRectF(8, 8, 27, 27)); });
     if (name == "CPYPRT")
         return hintPicture([](QPainter& p) {
@@ -56,16 +59,7 @@ QPixmap makePicture(const QString& name) {
     if (name == "TOOLPRINT") return toolPicture([](QPainter& p) { drawPrinter(p, QRectF(2, 3, 20, 18)); });
     if (name == "TOOLCOPY") return toolPicture([](QPainter& p) { drawClipboard(p, QRectF(5, 4, 14, 18)); });
     if (name == "TOOLHELP")
-        return toolPicture([](QPainter& p) {
-            p.setPen(QPen(kNavy, 1.5));
-            p.setBrush(QColor(255, 255, 0));
-            p.drawEllipse(QRectF(2, 2, 20, 20));
-            QFont f("Liberation Serif");
-            f.setPixelSize(17);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, "?");
-        });
+        return toolPicture([](QPainter& p) { drawHelpBall(p, QRectF(2, 2, 20, 20), 1.5, 17); });
     return {};
 }
 

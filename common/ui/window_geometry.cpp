@@ -43,16 +43,25 @@ protected:
 private:
     void look() {
         if (!window_ || !window_->isVisible()) return;
+        // Sized since by someone else (the program, a test, the user): that size stands.
+        if (window_->size() != frame_.size()) {
+            finish();
+            return;
+        }
         const QMargins margins = frameMargins(window_);
         // No margins yet: the window manager has not framed it (or there is none to do so).
         if (margins.isNull() && waited_.elapsed() < kFramingWaitMs) return;
-        timer_.stop();
-        window_->removeEventFilter(this);
         const QRect client = clientRectForFrame(frame_, margins);
         if (window_->geometry() != client) {
             window_->resize(client.size());
             window_->move(frame_.topLeft());  // a top-level's position is that of its frame
         }
+        finish();
+    }
+
+    void finish() {
+        timer_.stop();
+        if (window_) window_->removeEventFilter(this);
         deleteLater();
     }
 

@@ -106,9 +106,21 @@ bool parseInt(const std::string& s, int& v) {
 
 }  // namespace
 
-std::string writeFsmText(const Machine& m) {
+namespace {
+
+enum class Layout { File, Snapshot };
+
+// The machine's values after the header. The file puts a state's four positions and a link's six
+// numbers on one line each; the undo snapshot puts every value on a line of its own.
+std::vector<std::string> valueLines(const Machine& m, Layout layout) {
     std::vector<std::string> lines;
-    lines.emplace_back(m.moore ? kMooreHeader : kMealyHeader);
+    auto numbers = [&](std::initializer_list<int> values) {
+        if (layout == Layout::File) {
+            lines.push_back(fields5(values));
+            return;
+        }
+        for (int v : values) lines.push_back(std::to_string(v));
+    };
     lines.push_back(std::to_string(m.stateCount()));
     for (const auto& s : m.states) {
         lines.push_back(s.name);
@@ -116,7 +128,7 @@ std::string writeFsmText(const Machine& m) {
         lines.emplace_back(flag(s.nameSymbol));
         lines.emplace_back(flag(s.outputSymbol));
         lines.push_back(std::to_string(s.kind));
-        lines.push_back(fields5({s.outputX, s.outputY, s.x, s.y}));
+        numbers({s.outputX, s.outputY, s.x, s.y});
     }
     for (const auto& s : m.states) {
         lines.push_back(std::to_string(s.links.size()));
@@ -125,10 +137,19 @@ std::string writeFsmText(const Machine& m) {
             lines.push_back(l.output);
             lines.emplace_back(flag(l.inputSymbol));
             lines.emplace_back(flag(l.outputSymbol));
-            lines.push_back(fields5({l.startOffset, l.startSide, l.endOffset, l.endSide, l.textX, l.textY}));
+            numbers({l.startOffset, l.startSide, l.endOffset, l.endSide, l.textX, l.textY});
             lines.push_back(std::to_string(Machine::stateNumber(l.target)));
         }
     }
+    return lines;
+}
+
+}  // namespace
+
+std::string writeFsmText(const Machine& m) {
+    std::vector<std::string> lines{m.moore ? kMooreHeader : kMealyHeader};
+    const std::vector<std::string> values = valueLines(m, Layout::File);
+    lines.insert(lines.end(), values.begin(), values.end());
     return corvessa::joinCrlf(lines);
 }
 
@@ -160,28 +181,7 @@ std::string writeFsmFile(const std::string& path, const Machine& machine) {
 }
 
 std::vector<std::string> snapshotLines(const Machine& m) {
-    std::vector<std::string> lines;
-    lines.push_back(std::to_string(m.stateCount()));
-    for (const auto& s : m.states) {
-        lines.push_back(s.name);
-        lines.push_back(s.output);
-        lines.emplace_back(flag(s.nameSymbol));
-        lines.emplace_back(flag(s.outputSymbol));
-        for (int v : {s.kind, s.outputX, s.outputY, s.x, s.y}) lines.push_back(std::to_string(v));
-    }
-    for (const auto& s : m.states) {
-        lines.push_back(std::to_string(s.links.size()));
-        for (const auto& l : s.links) {
-            lines.push_back(l.input);
-            lines.push_back(l.output);
-            lines.emplace_back(flag(l.inputSymbol));
-            lines.emplace_back(flag(l.outputSymbol));
-            for (int v : {l.startOffset, l.startSide, l.endOffset, l.endSide, l.textX, l.textY})
-                lines.push_back(std::to_string(v));
-            lines.push_back(std::to_string(Machine::stateNumber(l.target)));
-        }
-    }
-    return lines;
+    return valueLines(m, Layout::Snapshot);
 }
 
 bool restoreSnapshot(const std::vector<std::string>& lines, Machine& machine) {

@@ -27,6 +27,17 @@ private slots:
         QCOMPARE(w.geometry(), QRect(200, 150, 300, 200));
     }
 
+    void aSizeChosenBeforeShowingStands() {
+        // The program (or a test) sizes the window itself before it is shown: no correction then.
+        QMainWindow w;
+        setFrameGeometry(&w, QRect(11, 21, 600, 400));
+        w.resize(500, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(100);
+        QCOMPARE(w.size(), QSize(500, 300));
+    }
+
     void theClientRectangleLeavesRoomForTheMargins() {
         QCOMPARE(clientRectForFrame(QRect(1, 1, 1022, 766), QMargins(4, 30, 4, 4)), QRect(5, 31, 1014, 732));
     }

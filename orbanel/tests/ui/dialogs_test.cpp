@@ -75,22 +75,18 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QStringList messages_;
     QString nextPath_;
+    static constexpr int kAnswerNo = QMessageBox::No;
 };
 
 void DialogsTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     qputenv("CORVESSA_INI_DIR", dir_->path().toUtf8());
     messages_.clear();
-    setMessageHook([this](MessageKind kind, const QString& text) {
-        messages_ << text;
-        return kind == MessageKind::YesNoCancel ? int(QMessageBox::No) : int(QMessageBox::Ok);
-    });
-    setFileDialogHook([this](FileDialogKind, const QString&, const QString&) { return nextPath_; });
+    hookBoxesAndDialogs(messages_, kAnswerNo, nextPath_);
 }
 
 void DialogsTest::cleanup() {
-    setMessageHook({});
-    setFileDialogHook({});
+    unhookBoxesAndDialogs();
 }
 
 void DialogsTest::start(TStateWin& win, TNewStateDlg::Choice choice) {

@@ -78,16 +78,11 @@ void StateWinTest::init() {
     qputenv("CORVESSA_INI_DIR", dir_->path().toUtf8());
     messages_.clear();
     confirmAnswer_ = QMessageBox::No;
-    setMessageHook([this](MessageKind kind, const QString& text) {
-        messages_ << text;
-        return kind == MessageKind::YesNoCancel ? confirmAnswer_ : int(QMessageBox::Ok);
-    });
-    setFileDialogHook([this](FileDialogKind, const QString&, const QString&) { return nextPath_; });
+    hookBoxesAndDialogs(messages_, confirmAnswer_, nextPath_);
 }
 
 void StateWinTest::cleanup() {
-    setMessageHook({});
-    setFileDialogHook({});
+    unhookBoxesAndDialogs();
 }
 
 void StateWinTest::start(TStateWin& win, TNewStateDlg::Choice choice) {

@@ -2,6 +2,8 @@
 // Helpers of the designer's window tests: answering modal dialogs, mouse events with buttons
 // held, and grid positions of the diagram window.
 
+#include "common/ui/file_dialogs.h"
+#include "common/ui/messages.h"
 #include "orbanel/ui/diag_win.h"
 #include "orbanel/ui/new_state_dlg.h"
 #include "orbanel/ui/state_input_dlg.h"
@@ -62,6 +64,21 @@ inline void doubleClick(QWidget* w, QPoint p) {
 inline QPoint gridPoint(TDiagWin* w, int col, int row) {
     const int u = w->gridUnit();
     return {col * u + u / 2, 50 + row * u + u / 2};
+}
+
+// Every message box's text goes to messages and questions get answer (read when asked); every file
+// dialog returns path. unhookBoxesAndDialogs() restores the real ones.
+inline void hookBoxesAndDialogs(QStringList& messages, const int& answer, const QString& path) {
+    corvessa::setMessageHook([&messages, &answer](corvessa::MessageKind kind, const QString& text) {
+        messages << text;
+        return kind == corvessa::MessageKind::YesNoCancel ? answer : int(QMessageBox::Ok);
+    });
+    corvessa::setFileDialogHook(
+        [&path](corvessa::FileDialogKind, const QString&, const QString&) { return path; });
+}
+inline void unhookBoxesAndDialogs() {
+    corvessa::setMessageHook({});
+    corvessa::setFileDialogHook({});
 }
 
 // Shows the main window at the given size, answering the machine-type dialog of the first paint.

@@ -1,5 +1,7 @@
 #include "pelicor/core/kmap_solver.h"
 
+#include "pelicor/core/tests/kmap_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,19 +9,8 @@
 namespace pelicor {
 namespace {
 
-// Values text with 1 at the given rows and fill elsewhere.
-std::string rows(std::initializer_list<int> ones, char fill = '0') {
-    std::string v(16, fill);
-    for (int r : ones) v[static_cast<std::size_t>(r)] = '1';
-    return v;
-}
-
-KMapPrime prime(std::initializer_list<int> literals) {
-    KMapPrime p;
-    std::size_t i = 0;
-    for (int l : literals) p.literals[i++] = l;
-    return p;
-}
+using testing::prime;
+using testing::rows;
 
 constexpr int X = kKMapAbsent;
 

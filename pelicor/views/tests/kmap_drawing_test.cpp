@@ -1,10 +1,15 @@
 #include "pelicor/views/model/kmap_drawing.h"
 #include "common/model/recording_canvas.h"
 
+#include "pelicor/core/tests/kmap_test_util.h"
+
 #include <gtest/gtest.h>
 
 namespace pelicor {
 namespace {
+
+using testing::prime;
+using testing::rows;
 
 using corvessa::DrawOp;
 using corvessa::Point;
@@ -16,19 +21,6 @@ constexpr int X = kKMapAbsent;
 
 // Recording canvas: Times New Roman 16 bold is 21 pixels high and 11 wide per letter.
 constexpr KMapUnits kUnits{11, 22};
-
-std::string rows(std::initializer_list<int> ones) {
-    std::string v(16, '0');
-    for (int r : ones) v[static_cast<std::size_t>(r)] = '1';
-    return v;
-}
-
-KMapPrime prime(std::initializer_list<int> literals) {
-    KMapPrime p;
-    std::size_t i = 0;
-    for (int l : literals) p.literals[i++] = l;
-    return p;
-}
 
 TEST(KMapDrawing, Units) {
     RecordingCanvas c;

@@ -1,18 +1,16 @@
 #include "pelicor/views/model/kmap_texts.h"
 
+#include "pelicor/core/tests/kmap_test_util.h"
+
 #include <gtest/gtest.h>
 
 namespace pelicor {
 namespace {
 
-const std::string kNames = "ABCD";
+using testing::prime;
+using testing::rows;
 
-// Values text with 1 at the given rows and fill elsewhere.
-std::string rows(std::initializer_list<int> ones, char fill = '0') {
-    std::string v(16, fill);
-    for (int r : ones) v[static_cast<std::size_t>(r)] = '1';
-    return v;
-}
+const std::string kNames = "ABCD";
 
 struct SolveCase {
     std::string name;
