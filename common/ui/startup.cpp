@@ -123,7 +123,7 @@ SingleInstance::~SingleInstance() {
     server_->close();
 }
 
-bool SingleInstance::publish(const QString& name) {
+bool SingleInstance::publish(const QString& name, const QString& document) {
     const QString full = localSocketName(name);
     // Two starts in the same instant would both find no instance and both listen: the lock lets
     // one of them check, clear and listen before the other looks.
@@ -138,7 +138,7 @@ bool SingleInstance::publish(const QString& name) {
     }
     // Ask first: listening with access options replaces an existing socket file silently.
     if (instanceAnswers(name)) {
-        askToComeForward(name);
+        askToComeForward(name, document);
         return false;
     }
     // Tests widen the moment between looking and listening, where two starts would both get in.
@@ -155,8 +155,20 @@ bool SingleInstance::publish(const QString& name) {
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
+            // Requests are lines: "open PATH" hands over a document, "raise" asks for the front.
             connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                if (s->readAll().contains("raise")) bringToFront(window_);
+                while (s->canReadLine()) {
+                    const QByteArray line = s->readLine().chopped(1);
+                    if (line == "raise") {
+                        bringToFront(window_);
+                    } else if (line.startsWith("open ") && openDocument_) {
+                        const QString path = QString::fromUtf8(line.mid(5));
+                        // After the window came forward, as a later "raise" line would bring it.
+                        QTimer::singleShot(0, this, [this, path] {
+                            if (openDocument_) openDocument_(path);
+                        });
+                    }
+                }
             });
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         }
@@ -170,10 +182,11 @@ bool instanceAnswers(const QString& publishedName) {
     return socket.waitForConnected(kConnectTimeoutMs);
 }
 
-bool askToComeForward(const QString& publishedName) {
+bool askToComeForward(const QString& publishedName, const QString& document) {
     QLocalSocket socket;
     socket.connectToServer(localSocketName(publishedName));
     if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+    if (!document.isEmpty()) socket.write("open " + QFileInfo(document).absoluteFilePath().toUtf8() + "\n");
     socket.write(kRaiseRequest);
     const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
     socket.disconnectFromServer();
@@ -395,7 +408,8 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
 
     // 2. At most one instance: a second start raises the first and ends.
     auto* instance = new SingleInstance(app.get());
-    if (!instance->publish(QString::fromStdString(info.mutexName))) {
+    const QString document = QString::fromStdString(parsed.windows.document.value_or(""));
+    if (!instance->publish(QString::fromStdString(info.mutexName), document)) {
         if (!instance->failed()) return kExitOk;
         tellStartFailure(cli.name, QString("%1 cannot start: %2.").arg(title, instance->error()));
         return kExitFailed;
@@ -404,8 +418,11 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     // 3. Title, help file, splash, forms, event loop.
     QWidget* splash = info.splash ? showSplash(info) : nullptr;
     app->setProperty("helpFile", QString::fromStdString(info.helpFile));
-    QWidget* mainWindow = createMainWindow(QString::fromStdString(parsed.windows.document.value_or("")));
+    QWidget* mainWindow =
+        createMainWindow(document.isEmpty() ? document : QFileInfo(document).absoluteFilePath());
     instance->setWindow(mainWindow);
+    if (auto* host = dynamic_cast<DocumentHost*>(mainWindow))
+        instance->setDocumentHandler([host](const QString& path) { host->openDocument(path); });
     if (mainWindow) {
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
         mainWindow->show();

@@ -7,7 +7,9 @@
 //    cannot connect to it starts the launcher (from its own folder, else the search path) and
 //    ends without a window.
 //  - A running program publishes a local server named after its mutex name ("Orbanel83"...).
-//    A second start connects to it, asks the first to come to the front restored, and ends.
+//    A second start connects to it, hands over the document named on its command line (if any),
+//    asks the first to come to the front restored, and ends. A main window that is a DocumentHost
+//    opens what is handed over.
 //  - Socket names carry a per-user session part (CORVESSA_SESSION, else the user id), so users
 //    and parallel test runs do not see each other's programs.
 //  - Looking for a running instance, clearing a dead one's socket and listening happen under a lock
@@ -32,6 +34,15 @@ class QWidget;
 
 namespace corvessa {
 
+// A main window that opens documents named on the command line, also those a second start of the
+// program hands over to the running instance.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // Opens the document as "&Open..." would (path is absolute).
+    virtual void openDocument(const QString& path) = 0;
+};
+
 // Holds a published name for the running instance. A start that finds the name taken by a live
 // instance asks that one to come to the front restored and gets false. The socket goes with the
 // object (and so with the application that owns it).
@@ -39,14 +50,20 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QObject* parent);
     ~SingleInstance() override;
-    bool publish(const QString& name);
+    // A later start that names a document hands it over (see askToComeForward); the running instance
+    // passes it to handler once it has come to the front.
+    bool publish(const QString& name, const QString& document = {});
     void setWindow(QWidget* w) { window_ = w; }  // the window a later start brings to the front
-    bool failed() const { return failed_; }      // the name could not be published at all
-    QString error() const { return error_; }     // why, when it failed
+    void setDocumentHandler(std::function<void(const QString&)> handler) {
+        openDocument_ = std::move(handler);
+    }
+    bool failed() const { return failed_; }   // the name could not be published at all
+    QString error() const { return error_; }  // why, when it failed
 
 private:
     QLocalServer* server_;
     QWidget* window_ = nullptr;
+    std::function<void(const QString&)> openDocument_;
     bool failed_ = false;
     QString error_;
 };
@@ -86,7 +103,7 @@ bool displayIsVisible();
 
 // Whether a running instance answers on its published name; asking it to come to the front.
 bool instanceAnswers(const QString& publishedName);
-bool askToComeForward(const QString& publishedName);
+bool askToComeForward(const QString& publishedName, const QString& document = {});
 
 // The folder of the running executable.
 QString programDirectory();
