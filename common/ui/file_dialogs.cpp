@@ -20,12 +20,12 @@ QString withExtension(const QString& path, const QString& ext) {
 }
 
 QString choose(QWidget* parent, FileDialogKind kind, const QString& filter, const QString& ext,
-               const QString& initial) {
+               const QString& initial, const QString& title) {
     QString path;
     if (hook()) {
         path = hook()(kind, filter, initial);
     } else {
-        std::unique_ptr<QFileDialog> dlg(makeFileDialog(parent, kind, filter, ext, initial));
+        std::unique_ptr<QFileDialog> dlg(makeFileDialog(parent, kind, filter, ext, initial, title));
         if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return {};
         path = dlg->selectedFiles().first();
     }
@@ -51,8 +51,9 @@ void setFileDialogHook(FileDialogHook h) {
 }
 
 QFileDialog* makeFileDialog(QWidget* parent, FileDialogKind kind, const QString& filter,
-                            const QString& defaultExt, const QString& initial) {
+                            const QString& defaultExt, const QString& initial, const QString& title) {
     auto* dlg = new QFileDialog(parent);
+    if (!title.isEmpty()) dlg->setWindowTitle(title);
     // The toolkit's own dialog, so that the icon provider below is the one in use.
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     dlg->setOption(QFileDialog::DontUseCustomDirectoryIcons);
@@ -72,13 +73,13 @@ QFileDialog* makeFileDialog(QWidget* parent, FileDialogKind kind, const QString&
 }
 
 QString chooseOpenFile(QWidget* parent, const QString& filter, const QString& defaultExt,
-                       const QString& initial) {
-    return choose(parent, FileDialogKind::Open, filter, defaultExt, initial);
+                       const QString& initial, const QString& title) {
+    return choose(parent, FileDialogKind::Open, filter, defaultExt, initial, title);
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultExt,
-                       const QString& initial) {
-    return choose(parent, FileDialogKind::Save, filter, defaultExt, initial);
+                       const QString& initial, const QString& title) {
+    return choose(parent, FileDialogKind::Save, filter, defaultExt, initial, title);
 }
 
 }  // namespace corvessa

@@ -22,14 +22,15 @@ void setFileDialogHook(FileDialogHook hook);
 
 // The save dialog asks before overwriting; both add the default extension to a bare name. initial is
 // a file to preselect (with its folder), or a pattern such as "*.FSM", which preselects nothing.
+// title: the dialog's caption ("" for the toolkit's own).
 QString chooseOpenFile(QWidget* parent, const QString& filter, const QString& defaultExt,
-                       const QString& initial = {});
+                       const QString& initial = {}, const QString& title = {});
 QString chooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultExt,
-                       const QString& initial = {});
+                       const QString& initial = {}, const QString& title = {});
 
 // The dialog the two functions show, set up but not shown (for tests and for callers that need more).
 QFileDialog* makeFileDialog(QWidget* parent, FileDialogKind kind, const QString& filter,
-                            const QString& defaultExt, const QString& initial);
+                            const QString& defaultExt, const QString& initial, const QString& title = {});
 
 // Icons and type names by the file's kind and extension only.
 class NameOnlyIconProvider : public QFileIconProvider {

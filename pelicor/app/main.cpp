@@ -1,14 +1,19 @@
-// Entry of pelicor: batch commands first, then the suite's start-up protocol and the main window.
+// Entry of pelicor: batch commands first, then the suite's start-up protocol and the main window,
+// which opens a document named on the command line as "&Open..." would.
 
-#include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
 #include "pelicor/app/model/pelicor_cli.h"
+#include "pelicor/app/ui/bool_main.h"
+
+#include <QTimer>
 
 int main(int argc, char** argv) {
-    const corvessa::ProgramCli cli = pelicor::pelicorCli();
-    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Pelicor, cli, [] {
-        return new corvessa::PlaceholderWindow(
-            "Boolean Evaluator",
-            {{"Options", "ShowHelp", "1"}, {"Options", "DrawGrid", "1"}, {"Options", "MaxWindows", "0"}});
+    corvessa::ProgramCli cli = pelicor::pelicorCli();
+    cli.takesDocument = true;
+    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Pelicor, cli, [](const QString& document) {
+        auto* main = new pelicor::TBoolMain;
+        if (!document.isEmpty())
+            QTimer::singleShot(0, main, [main, document] { main->openDocument(document); });
+        return main;
     });
 }

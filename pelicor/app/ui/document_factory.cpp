@@ -1,0 +1,19 @@
+#include "pelicor/app/ui/document_factory.h"
+
+#include "pelicor/views/ui/document_win.h"
+
+namespace pelicor {
+
+TDocumentWin* createDocumentWindow(const DocumentRequest& request, QWidget* parent) {
+    switch (request.kind) {
+        case DocumentKind::Circuit:
+        case DocumentKind::Equation:
+        case DocumentKind::TruthTable:
+        case DocumentKind::Multiplexer:
+            break;
+    }
+    (void)parent;
+    return nullptr;
+}
+
+}  // namespace pelicor
