@@ -33,7 +33,8 @@ QString qs(const std::string& s) {
 
 }  // namespace
 
-TBoolMain::TBoolMain(QWidget* parent) : QMainWindow(parent) {
+TBoolMain::TBoolMain(QWidget* parent)
+    : QMainWindow(parent), factory_([](const DocumentRequest& r) { return createDocumentWindow(r); }) {
     setWindowTitle(kMainCaption);
     setMinimumSize(450, 350);
     mdi_ = new QMdiArea;
@@ -60,7 +61,10 @@ TBoolMain::TBoolMain(QWidget* parent) : QMainWindow(parent) {
     showMenusOf(nullptr);
 }
 
-TBoolMain::~TBoolMain() = default;
+TBoolMain::~TBoolMain() {
+    // The frame's own parts go before its widgets: no activation may reach them any more.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void TBoolMain::buildMenus() {
     auto add = [this](MainCommand id, QMenu* menu, const QString& caption, std::function<void()> slot) {
@@ -195,7 +199,7 @@ TDocumentWin* TBoolMain::activeDocument() const {
 }
 
 TDocumentWin* TBoolMain::addDocument(const DocumentRequest& request) {
-    TDocumentWin* doc = createDocumentWindow(request);
+    TDocumentWin* doc = factory_(request);
     if (!doc) {
         corvessa::showError(
             this, "The " + captionPrefix(request.kind).substr(0, captionPrefix(request.kind).size() - 2) +

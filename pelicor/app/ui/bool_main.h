@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -75,6 +77,10 @@ public:
     // The start-up selection dialog (also shown once when the window is first activated).
     void showSelection();
     void setHintShown(bool on);
+    // Where document windows come from (createDocumentWindow unless a test sets another).
+    void setDocumentFactory(std::function<TDocumentWin*(const DocumentRequest&)> factory) {
+        factory_ = std::move(factory);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,6 +93,7 @@ private:
     void fillWindowMenu();
     void writeSettings();
 
+    std::function<TDocumentWin*(const DocumentRequest&)> factory_;
     PelicorSettings settings_;
     int counter_ = 0;
     bool firstShow_ = true;
