@@ -1,0 +1,29 @@
+#pragma once
+// Writes a drawing to a picture file chosen by its extension: PNG (the window's off-screen picture),
+// SVG (the vector copy) or PDF (one page the size of the drawing). Used by the batch commands that
+// render a view exactly as its window draws it.
+
+#include "common/model/canvas.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace corvessa {
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format an output path asks for by its extension (any case); nothing for another extension.
+std::optional<PictureFormat> pictureFormatFor(const QString& path);
+
+// Draws through draw() onto a white picture of the given size and writes it to path in format.
+// Returns "" or why the file could not be written.
+QString writePicture(const QString& path, PictureFormat format, int width, int height,
+                     const std::function<void(Canvas&)>& draw, const QString& title = {});
+
+// Batch commands that draw need the toolkit's fonts but no display: this makes sure an application
+// object exists, on the offscreen platform when none was chosen.
+void ensureOffscreenApplication();
+
+}  // namespace corvessa
