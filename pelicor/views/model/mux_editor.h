@@ -34,7 +34,7 @@ struct MuxOverlay {
 struct MuxEditState {
     explicit MuxEditState(MuxDocument& d) : doc(d) {}
     MuxDocument& doc;
-    MuxUnits units{16, 18};
+    MuxUnits units{16, 17};
     int selected = -1;
     MuxDrag drag;
 };

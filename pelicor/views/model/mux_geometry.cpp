@@ -66,7 +66,7 @@ MuxSource muxSourceHit(int x, MuxUnits u) {
 int muxDataInputHit(int y, MuxUnits u) {
     for (int k = 0; k < 8; ++k) {
         const int row = muxDataRowY(k, u) + kMuxPictureOrigin.y;
-        if (y >= row - 8 && y <= row + 8) return k;
+        if (y > row - 8 && y < row + 8) return k;
     }
     return -1;
 }

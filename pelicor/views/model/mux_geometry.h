@@ -35,7 +35,8 @@ int muxDataRowY(int input, MuxUnits u);              // (k + 4)h
 // The source whose rail x lies under: left of w + 13 the variable, w + 13 .. w + 33 the inverted
 // variable, 4w .. 4w + 20 +5V, 6w .. 6w + 20 0V; Unconnected anywhere else.
 MuxSource muxSourceHit(int x, MuxUnits u);
-// The data input whose band (8 pixels above and below its row) holds y, or -1.
+// The data input whose band (less than 8 pixels above or below its row) holds y, or -1: rows
+// one line apart keep a gap between their bands, where a wire cannot end.
 int muxDataInputHit(int y, MuxUnits u);
 // A wire may end between 8.5w and 8.5w + 20 (the body's left side).
 bool muxDropHit(int x, MuxUnits u);

@@ -153,10 +153,11 @@ TEST(Mux, CommandsByMode) {
     EXPECT_TRUE(solution.swap);
 }
 
-// The editor's events with w = 16 and h = 18: data input k's row is at y = (k + 4) 18 + 60.
+// The editor's events with w = 16 and h = 17 (Times New Roman 12 bold on the screen): data input k's
+// row is at y = (k + 4) 17 + 60.
 class MuxEditorTest : public ::testing::Test {
 protected:
-    MuxEditorTest() : editor(doc) { editor.units() = {16, 18}; }
+    MuxEditorTest() : editor(doc) { editor.units() = {16, 17}; }
 
     static MouseEvent at(int x, int y, MouseButton button = MouseButton::Left) {
         MouseEvent e;
@@ -165,7 +166,7 @@ protected:
         e.leftHeld = button == MouseButton::Left;
         return e;
     }
-    static int row(int k) { return (k + 4) * 18 + 60; }
+    static int row(int k) { return (k + 4) * 17 + 60; }
 
     MuxDocument doc;
     MuxEditor editor;
@@ -198,16 +199,16 @@ TEST_F(MuxEditorTest, WireDraggedFromARailToADataInput) {
     EXPECT_EQ(editor.drag().start, (Point{74, 150}));  // the +5V rail at 4w + 10 in the window
     // The band's end stays between 7h and 15h and left of 22w.
     editor.move(at(400, 20));
-    EXPECT_EQ(editor.drag().end, (Point{352, 126}));
+    EXPECT_EQ(editor.drag().end, (Point{352, 119}));
     editor.move(at(140, 400));
-    EXPECT_EQ(editor.drag().end, (Point{140, 270}));
-    o = editor.release(at(140, row(3) + 8));
+    EXPECT_EQ(editor.drag().end, (Point{140, 255}));
+    o = editor.release(at(140, row(3) + 7));
     EXPECT_TRUE(o.changed);
     EXPECT_FALSE(editor.drag().dragging);
     EXPECT_EQ(doc.source(3), H);
     // A second wire replaces the first.
     editor.press(at(40, 200));
-    editor.release(at(156, row(3) - 8));
+    editor.release(at(156, row(3) - 7));
     EXPECT_EQ(doc.source(3), I);
 }
 
@@ -229,11 +230,12 @@ TEST_P(MuxReleaseTest, ReleasedOffADataInputBeepsAndWiresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Misses, MuxReleaseTest,
-                         ::testing::Values(ReleaseCase{"BetweenTwoRows", 145, (4 + 4) * 18 + 60 + 9},
-                                           ReleaseCase{"LeftOfTheBody", 135, (2 + 4) * 18 + 60},
-                                           ReleaseCase{"InsideTheBody", 157, (2 + 4) * 18 + 60},
-                                           ReleaseCase{"AboveD0", 145, 4 * 18 + 60 - 9},
-                                           ReleaseCase{"BelowD7", 145, 11 * 18 + 60 + 9}),
+                         ::testing::Values(ReleaseCase{"BetweenTwoRows", 145, (4 + 4) * 17 + 60 + 8},
+                                           ReleaseCase{"JustBelowARowsBand", 145, (4 + 4) * 17 + 60 + 9},
+                                           ReleaseCase{"LeftOfTheBody", 135, (2 + 4) * 17 + 60},
+                                           ReleaseCase{"InsideTheBody", 157, (2 + 4) * 17 + 60},
+                                           ReleaseCase{"AboveD0", 145, 4 * 17 + 60 - 8},
+                                           ReleaseCase{"BelowD7", 145, 11 * 17 + 60 + 8}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MuxEditorTest, WirePressedOffTheRailsBeepsWithoutDrag) {
@@ -248,7 +250,7 @@ TEST_F(MuxEditorTest, WirePressedOffTheRailsBeepsWithoutDrag) {
 TEST_F(MuxEditorTest, ArrowSelectsAWiredInputAndDeleteUnconnectsIt) {
     doc.wire(1, V);
     doc.wire(5, L);
-    EXPECT_TRUE(editor.press(at(100, row(5) + 8)).repaint);
+    EXPECT_TRUE(editor.press(at(100, row(5) + 7)).repaint);
     EXPECT_EQ(editor.selected(), 5);
     EXPECT_TRUE(editor.canDelete());
     EXPECT_EQ(editor.overlay().selected, 5);
@@ -289,9 +291,9 @@ TEST_F(MuxEditorTest, ChoosingAToolDropsSelectionAndDrag) {
 TEST(MuxEditor, SolutionModeIsNotEdited) {
     MuxDocument doc(handOver(std::string(16, '1')));
     MuxEditor editor(doc);
-    editor.units() = {16, 18};
+    editor.units() = {16, 17};
     MouseEvent e;
-    e.point = {10, 4 * 18 + 60};
+    e.point = {10, 4 * 17 + 60};
     editor.press(e);
     EXPECT_EQ(editor.selected(), -1);
     editor.setTool(MuxTool::Wire);
