@@ -23,6 +23,11 @@ public:
         actions_[id] = a;
         return a;
     }
+    // Files an item made elsewhere (a submenu's own item, an item a base class added) under id.
+    QAction* file(Id id, QAction* action) {
+        actions_[id] = action;
+        return action;
+    }
     // The item of an id (nullptr when the window has none).
     QAction* operator[](Id id) const {
         const auto it = actions_.find(id);

@@ -1,6 +1,7 @@
 #include "pelicor/app/ui/document_factory.h"
 
 #include "pelicor/views/ui/document_win.h"
+#include "pelicor/views/ui/mux_win.h"
 
 namespace pelicor {
 
@@ -9,8 +10,9 @@ TDocumentWin* createDocumentWindow(const DocumentRequest& request, QWidget* pare
         case DocumentKind::Circuit:
         case DocumentKind::Equation:
         case DocumentKind::TruthTable:
-        case DocumentKind::Multiplexer:
             break;
+        case DocumentKind::Multiplexer:
+            return new TMUXWin(request, parent);
     }
     (void)parent;
     return nullptr;
