@@ -40,8 +40,8 @@ corvessa::HintTopicTable pelicorHintTopics() {
     // Circuit input.
     t.topics[3] = topic("DIGIN",
                         "To input a Digital Circuit as shown, then:\r"
-                        "choose \"New Circuit\", place Gates right of the input rails and join them by "
-                        "wires to the rails, to each other and to the output.");
+                        "choose \"New Circuit\", place Gates right of the input rails and wire them to "
+                        "the rails, to each other and to the output.");
     t.topics[4] = topic("VARIES",
                         "Use the VARIABLES menu item\r"
                         "\"Variable Names ...\" to name the four inputs and the output. \"Swap Display "

@@ -181,7 +181,7 @@ void rail(Canvas& c, int x, int top, int bottom, const std::string& name, Color 
     if (!name.empty()) writeCentred(c, x + 1, top - 10, name, colors::Navy, 6);
 }
 
-// The logic tracer's input switch: a silver rounded box with the value and its light.
+// The logic tracer's input switch: a silver box with the value and its light.
 void traceSwitch(Canvas& c, Rect r, int value) {
     c.setPen({colors::Gray, 1});
     c.setBrush({colors::Silver, true});
@@ -531,7 +531,7 @@ QPixmap booleanFunction() {
         wire(c, {orGate.out(), {37, orGate.out().y}});
         write(c, {36, orGate.out().y - 11}, "Z", colors::Navy, 6);
         write(c, {3, 17}, "Z =", colors::Navy, 8);
-        writeRun(c, {9, 28}, {{"A", false}, {"\x95", false}, {"B+C", false}}, colors::Navy, 8);
+        writeRun(c, {5, 28}, {{"A", false}, {"\x95", false}, {"B+C", false}}, colors::Navy, 8);
     });
 }
 
