@@ -15,4 +15,8 @@ inline constexpr int kTruthTableHintTopic = 29;
 inline constexpr int kMultiplexerHintTopic = 39;
 inline constexpr int kTracerHintTopic = 47;
 
+// The first topic of each input section shows a wide picture across the top of the window, above
+// its text, which starts after four empty lines (four lines of the 16-pixel text are 72 pixels).
+inline constexpr corvessa::Rect kHintWidePicturePlace{4, 3, corvessa::kHintWidth - 4, 71};
+
 }  // namespace pelicor
