@@ -1,5 +1,7 @@
 #include "common/ui/help_win.h"
 
+#include "common/model/encoding.h"
+
 #include "common/ui/qpainter_canvas.h"
 
 #include <QGuiApplication>
@@ -167,7 +169,7 @@ void THelpWin::showCurrent() {
         picture_->setPixmap(pm);
     }
     picture_->raise();
-    text_->setText(QString::fromStdString(v.text));
+    text_->setText(QString::fromStdString(cp1252ToUtf8(v.text)));  // topic texts are Windows-1252
     avoidPicture();
     for (QPushButton* b : sections_) b->setVisible(v.selectionPage);
     syncButtons();
