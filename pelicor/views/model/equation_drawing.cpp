@@ -69,6 +69,19 @@ int equationBarDepth(const std::string& text) {
     return deepest;
 }
 
+int equationDisplayWidth(const std::string& text) {
+    int bars = 0;
+    int cells = 0;
+    for (char ch : text) {
+        if (ch == '[') {
+            if (bars++ >= kMaxInversionBars) break;
+        } else if (ch != ']') {
+            ++cells;
+        }
+    }
+    return cells + 3;
+}
+
 EquationLine drawEquationLine(Canvas& canvas, const std::string& text, char outputName,
                               const EquationLineStyle& style) {
     EquationLine out;

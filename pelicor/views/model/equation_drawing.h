@@ -63,6 +63,9 @@ EquationMetrics equationMetrics(corvessa::Canvas& canvas, int pointSize);
 
 // The deepest nesting of inversion bars in a text, as the drawing counts it (up to the bar limit).
 int equationBarDepth(const std::string& text);
+// The display width the equation window's drawing of a text gives (its cells plus 3): what the
+// circuit diagram is handed, for callers that do not draw the equation first.
+int equationDisplayWidth(const std::string& text);
 
 // Draws one equation line (the text in the stored alphabet, the output name before it).
 EquationLine drawEquationLine(corvessa::Canvas& canvas, const std::string& text, char outputName,

@@ -113,7 +113,7 @@ TEquWin::TEquWin(const DocumentRequest& request, QWidget* parent) : TDocumentWin
     editor_.setText(doc_.text);
     showEditor();
     namesChanged();
-    resize(720, 380);
+    resize(sizeHint());
 }
 
 void TEquWin::buildWindow() {
@@ -396,11 +396,20 @@ void TEquWin::redraw() {
     corvessa::ImageCanvas image(kEquationPictureWidth, kEquationPictureHeight);
     drawing_ = drawEquation(image.canvas(), doc_, scale_, command(EquCommand::DisplayErrors)->isChecked());
     picture_ = image.finish();
-    pictureBar_->setRange(0, std::max(0, drawing_.scrollRange - pictureView_->width()));
-    pictureBar_->setPageStep(std::max(1, pictureView_->width()));
+    updateScrollRange();
     pictureView_->update();
     modifiedLabel_->setText(state_.modified() ? "Modified" : "");
     if (!drawing_.limitError.empty()) corvessa::showError(this, drawing_.limitError);
+}
+
+void TEquWin::updateScrollRange() {
+    pictureBar_->setRange(0, std::max(0, drawing_.scrollRange - pictureView_->width()));
+    pictureBar_->setPageStep(std::max(1, pictureView_->width()));
+}
+
+void TEquWin::resizeEvent(QResizeEvent* event) {
+    TDocumentWin::resizeEvent(event);
+    updateScrollRange();
 }
 
 QImage TEquWin::equationImage() const {

@@ -66,6 +66,8 @@ public:
     explicit TEquWin(const DocumentRequest& request, QWidget* parent = nullptr);
 
     int firstHintTopic() const override { return 20; }
+    // Wide enough for the legend and a good part of the picture.
+    QSize sizeHint() const override { return {720, 360}; }
     bool queryClose() override;
 
     QAction* command(EquCommand id) const { return commands_[id]; }
@@ -99,6 +101,9 @@ public:
     void mnSwapVariesClick();
     void setScale(int tag);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildMenus();
     void buildWindow();
@@ -114,6 +119,7 @@ private:
     void lineEdited(const QString& text);
     void namesChanged();
     void redraw();
+    void updateScrollRange();
     void syncEditItems();
     void setCaption();
     std::string fileName() const { return state_.name(); }

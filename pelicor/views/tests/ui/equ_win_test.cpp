@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -555,6 +556,29 @@ void EquWinTest::screenshotsOfTheDiagram() {
     }
     for (const auto& c : checks) win.checkItem(c.which)->trigger();
     save(win.grab().toImage(), "diagram_all_off.png");
+
+    // The popup opens on a right click in the picture.
+    QTimer::singleShot(50, [&win] {
+        QCOMPARE(QApplication::activePopupWidget(), win.popupMenu());
+        win.popupMenu()->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), win.mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(&win, &click);
+
+    // A single complemented input: no gate, the output line from the complement rail; a gate of six
+    // inputs and exclusive ORs.
+    for (const auto& [equation, name] : {std::pair<std::string, QString>{"[A]", "diagram_single_input.png"},
+                                         {"[A+B+C+D+[A]+[B]]@(C\x95"
+                                          "D)@[B@C]",
+                                          "diagram_six_inputs.png"}}) {
+        h.equationText = equation;
+        h.postfix = checkEquation(equation, h.names).postfix;
+        h.displayWidth = equationDisplayWidth(equation);
+        win.ShowCircuit(h);
+        QVERIFY(win.drawing().drawn);
+        QTest::qWait(10);
+        save(win.grab().toImage(), name);
+    }
 
     // More than sixteen inputs to one gate: the error text alone.
     std::string chain = "A";
