@@ -380,9 +380,11 @@ DiagramGeometry layoutDiagram(const DiagramNetwork& network, int unit) {
             {number, frame.x(0), frame.top,
              corvessa::gateOutputPoint(gateKind(g.type), frame, corvessa::kDiagramGateMetrics)});
     }
-    auto place = [&geo](int number) -> const DiagramGatePlace& {
-        return *std::find_if(geo.gates.begin(), geo.gates.end(),
-                             [number](const DiagramGatePlace& p) { return p.number == number; });
+    // The place of a gate, or nothing for one the placement did not reach.
+    auto place = [&geo](int number) -> const DiagramGatePlace* {
+        const auto it = std::find_if(geo.gates.begin(), geo.gates.end(),
+                                     [number](const DiagramGatePlace& p) { return p.number == number; });
+        return it == geo.gates.end() ? nullptr : &*it;
     };
 
     for (const DiagramGatePlace& target : geo.gates) {
@@ -400,13 +402,14 @@ DiagramGeometry layoutDiagram(const DiagramNetwork& network, int unit) {
             wire.input = k;
             wire.source = source;
             if (isDiagramGate(source)) {
-                const DiagramGatePlace& from = place(source);
-                const int h =
-                    clearOfGates(network, from.output.y, network.gate(source).column, g.column, unit);
-                appendPoint(wire.points, from.output);
-                if (h != from.output.y) {
-                    appendPoint(wire.points, {from.output.x + unit, from.output.y});
-                    appendPoint(wire.points, {from.output.x + unit, h});
+                const DiagramGatePlace* from = place(source);
+                if (!from) continue;
+                const Point out = from->output;
+                const int h = clearOfGates(network, out.y, network.gate(source).column, g.column, unit);
+                appendPoint(wire.points, out);
+                if (h != out.y) {
+                    appendPoint(wire.points, {out.x + unit, out.y});
+                    appendPoint(wire.points, {out.x + unit, h});
                 }
                 appendPoint(wire.points, {channel, h});
             } else {
@@ -424,8 +427,10 @@ DiagramGeometry layoutDiagram(const DiagramNetwork& network, int unit) {
     }
 
     if (isDiagramGate(network.output)) {
-        geo.outputFrom = place(network.output).output;
-        geo.outputTo = {geo.outputFrom.x + 50, geo.outputFrom.y};
+        if (const DiagramGatePlace* out = place(network.output)) {
+            geo.outputFrom = out->output;
+            geo.outputTo = {geo.outputFrom.x + 50, geo.outputFrom.y};
+        }
     } else if (network.output != 0) {
         geo.outputFromRail = true;
         geo.outputFrom = {diagramRailX(network.output, unit), 7 * unit};

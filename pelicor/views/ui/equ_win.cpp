@@ -152,6 +152,8 @@ void TEquWin::buildWindow() {
     labelFont.setBold(true);
     outputLabel_->setFont(labelFont);
     edit_ = new TEquEdit(this);
+    // A file may hold a longer line than the widget's usual limit; the line shows all of it.
+    edit_->setMaxLength(1 << 24);
     edit_->keyHandler = [this](QKeyEvent* e) { return editKey(e); };
     connect(edit_, &QLineEdit::textEdited, this, &TEquWin::lineEdited);
     connect(edit_, &QLineEdit::selectionChanged, this, &TEquWin::syncEditItems);
