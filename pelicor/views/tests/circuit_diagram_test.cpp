@@ -331,6 +331,17 @@ TEST(CircuitDiagramDrawing, RailsNamesGatesAndOutput) {
     for (const DrawOp& op : c.ofKind(DrawOp::Kind::FillRect))
         if (op.rect.width() == 3 && op.rect.height() == 3) ++squares;
     EXPECT_EQ(squares, 3);
+    // The wires as laid out, in green: R's from its rail under the AND's band into the OR's back.
+    bool railWire = false;
+    for (const DrawOp& op : c.ofKind(DrawOp::Kind::Polyline))
+        if (op.points == std::vector<Point>{{24, 59}, {128, 59}, {147, 59}})
+            railWire = op.pen.color == colors::Green;
+    EXPECT_TRUE(railWire);
+    // The AND's flat input side at 11 units from its top at 4 units, 2 units high, in navy.
+    bool andSide = false;
+    for (const DrawOp& op : c.ofKind(DrawOp::Kind::Line))
+        if (op.points == std::vector<Point>{{88, 32}, {88, 48}}) andSide = op.pen.color == colors::Navy;
+    EXPECT_TRUE(andSide);
     // The output: 50 pixels from the OR's output point, a 5-pixel circle, the name in 16 points.
     EXPECT_EQ(countLines(c, {165, 56}, {215, 56}), 1);
     ASSERT_EQ(c.ofKind(DrawOp::Kind::Ellipse).size(), 5u);  // four rail bubbles, then the terminal
