@@ -49,36 +49,65 @@ struct Bar {
 
 }  // namespace
 
-EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int scale, bool showErrors) {
-    EquationDrawing d;
-    scale = std::clamp(scale, 1, 3);
-    const int size = equationFontSize(scale);
+EquationMetrics equationMetrics(Canvas& canvas, int pointSize) {
+    canvas.setFont(Font{"Times New Roman", pointSize, false, false, false, colors::Black});
+    return {canvas.textWidth("A"), canvas.textHeight("A")};
+}
+
+int equationBarDepth(const std::string& text) {
+    int bars = 0;
+    int depth = 0;
+    int deepest = 0;
+    for (char ch : text) {
+        if (ch == '[') {
+            if (bars++ >= kMaxInversionBars) break;
+            deepest = std::max(deepest, ++depth);
+        } else if (ch == ']') {
+            depth = std::max(0, depth - 1);
+        }
+    }
+    return deepest;
+}
+
+int equationDisplayWidth(const std::string& text) {
+    int bars = 0;
+    int cells = 0;
+    for (char ch : text) {
+        if (ch == '[') {
+            if (bars++ >= kMaxInversionBars) break;
+        } else if (ch != ']') {
+            ++cells;
+        }
+    }
+    return cells + 3;
+}
+
+EquationLine drawEquationLine(Canvas& canvas, const std::string& text, char outputName,
+                              const EquationLineStyle& style) {
+    EquationLine out;
+    const int size = style.pointSize;
     const Font textFont{"Times New Roman", size, false, false, false, colors::Black};
-    canvas.setFont(textFont);
-    const int cw = canvas.textWidth("A");
-    const int lh = canvas.textHeight("A");
-    d.cellWidth = cw;
-    d.lineHeight = lh;
-    d.spacing = equationBarSpacing(scale);
+    const EquationMetrics m = equationMetrics(canvas, size);
+    const int cw = m.cellWidth;
+    const int lh = m.lineHeight;
+    const int top = style.label.y;
+    // Cell c has its left edge at origin + c x cw.
+    const int origin = style.label.x + cw;
+    canvas.text(style.label, std::string(1, outputName) + " =");
 
-    canvas.fillRect({0, 0, kEquationPictureWidth, kEquationPictureHeight}, colors::White);
-    const std::string label = doc.names.size() >= 5 ? std::string(1, doc.names[4]) : std::string("Z");
-    canvas.text({cw, 2 * lh}, label + " =");
-
-    const int top = 2 * lh;
     std::vector<Bar> bars;
     int depth = 0;
     int c = 1;
-    for (char ch : doc.text) {
-        const int left = (c + 2) * cw;
+    for (char ch : text) {
+        const int left = origin + c * cw;
         if (ch == '[') {
             if (static_cast<int>(bars.size()) >= kMaxInversionBars) {
-                d.limitError = kTooManyBarsMessage;
+                out.limitError = kTooManyBarsMessage;
                 break;
             }
             bars.push_back({c, -1, depth + 1});
             ++depth;
-            d.barDepth = std::max(d.barDepth, depth);
+            out.barDepth = std::max(out.barDepth, depth);
             continue;
         }
         if (ch == ']') {
@@ -90,7 +119,7 @@ EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int sc
             depth = std::max(0, depth - 1);
             continue;
         }
-        if (left >= kEquationPictureWidth) {
+        if (left >= style.clipRight) {
             // Beyond the picture's right edge nothing shows: only the cells are counted, so that a
             // very long text (say, from a file) costs no drawing.
             ++c;
@@ -111,7 +140,8 @@ EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int sc
             const int h = canvas.textHeight("\xC5");
             canvas.text({left, top + (lh - h) / 2}, "\xC5");
         } else if (ch == '*' || ch == kAndChar) {
-            canvas.text({static_cast<int>(std::lround(cw * (c + 2.25))), top}, std::string(1, kAndChar));
+            canvas.text({origin + static_cast<int>(std::lround(cw * (c + 0.25))), top},
+                        std::string(1, kAndChar));
         } else {
             // Input names, "0", "1", "T", and any character the checker will report.
             canvas.text({left, top}, std::string(1, ch));
@@ -119,15 +149,38 @@ EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int sc
         ++c;
     }
 
+    canvas.setPen(Pen{colors::Red, style.barPen, PenStyle::Solid});
+    for (const Bar& bar : bars) {
+        const int y = top + (bar.level - out.barDepth) * style.barSpacing;
+        const int end = bar.endCell < 0 ? c : bar.endCell;
+        canvas.line({origin + bar.startCell * cw, y}, {origin + end * cw, y});
+    }
+    out.cells = c - 1;
+    out.endX = origin + c * cw;
+    return out;
+}
+
+EquationDrawing drawEquation(Canvas& canvas, const EquationDocument& doc, int scale, bool showErrors) {
+    EquationDrawing d;
+    scale = std::clamp(scale, 1, 3);
+    const int size = equationFontSize(scale);
+    const EquationMetrics m = equationMetrics(canvas, size);
+    const int cw = m.cellWidth;
+    const int lh = m.lineHeight;
+    d.cellWidth = cw;
+    d.lineHeight = lh;
+    d.spacing = equationBarSpacing(scale);
+
+    canvas.fillRect(equationPictureRect(), colors::White);
+    const char output = doc.names.size() >= 5 ? doc.names[4] : 'Z';
+    const int top = 2 * lh;
+    const EquationLine line =
+        drawEquationLine(canvas, doc.text, output, {size, {cw, top}, d.spacing, scale == 3 ? 1 : 2});
+    d.barDepth = line.barDepth;
+    d.limitError = line.limitError;
+    const int c = line.cells + 1;
     const int product = (c + 2) * cw;
     d.scrollRange = product >= 1000 ? 1024 : product + 24;
-
-    canvas.setPen(Pen{colors::Red, scale == 3 ? 1 : 2, PenStyle::Solid});
-    for (const Bar& bar : bars) {
-        const int y = top + (bar.level - d.barDepth) * d.spacing;
-        const int end = bar.endCell < 0 ? c : bar.endCell;
-        canvas.line({(bar.startCell + 2) * cw, y}, {(end + 2) * cw, y});
-    }
     d.displayWidth = c + 2;
 
     if (showErrors && d.limitError.empty()) {

@@ -34,6 +34,48 @@ struct EquationDrawing {
     corvessa::Rect copyArea() const;
 };
 
+// How one equation line is laid out: the output name and " =" at label, then one cell per character
+// (cell c has its left edge at label.x + (c + 1) cell widths), inversion bars above the cells, the
+// innermost on the text's top edge and each outer one barSpacing pixels higher.
+struct EquationLineStyle {
+    int pointSize = 22;     // Times New Roman
+    corvessa::Point label;  // top-left of the output name; its y is the text line's top
+    int barSpacing = 5;
+    int barPen = 2;                         // the bars' pen width (red)
+    int clipRight = kEquationPictureWidth;  // cells from here on are counted but not written
+};
+
+struct EquationLine {
+    int cells = 0;     // display cells (every character but "[" and "]")
+    int barDepth = 0;  // deepest nesting of inversion bars
+    int endX = 0;      // left edge of the cell after the last one
+    // More than kMaxInversionBars bars: the text is drawn up to the bar that overflowed, and this is
+    // the message to show.
+    std::string limitError;
+};
+
+// Width of "A" and height of the equation font of a size: the cell width and line height.
+struct EquationMetrics {
+    int cellWidth = 0;
+    int lineHeight = 0;
+};
+EquationMetrics equationMetrics(corvessa::Canvas& canvas, int pointSize);
+
+// The deepest nesting of inversion bars in a text, as the drawing counts it (up to the bar limit).
+int equationBarDepth(const std::string& text);
+// The display width the equation window's drawing of a text gives (its cells plus 3): what the
+// circuit diagram is handed, for callers that do not draw the equation first.
+int equationDisplayWidth(const std::string& text);
+
+// Draws one equation line (the text in the stored alphabet, the output name before it).
+EquationLine drawEquationLine(corvessa::Canvas& canvas, const std::string& text, char outputName,
+                              const EquationLineStyle& style);
+
+// The equation window's picture has a fixed size.
+inline corvessa::Rect equationPictureRect() {
+    return {0, 0, kEquationPictureWidth, kEquationPictureHeight};
+}
+
 // Draws the document at a scale (1..3) onto the picture and, when showErrors is set, runs the
 // checker and writes its message and caret in red.
 EquationDrawing drawEquation(corvessa::Canvas& canvas, const EquationDocument& doc, int scale,

@@ -21,6 +21,7 @@ struct DiagramHandOver {
     std::string postfix;          // the postfix form over "A".."D"
     std::string equationText;     // the text as typed (stored alphabet)
     std::string names = "ABCDZ";  // inputs 1..4, then the output
+    int displayWidth = 0;         // the equation's display cells plus 2, as its window last drew it
 };
 
 }  // namespace pelicor

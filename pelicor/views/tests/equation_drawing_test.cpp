@@ -181,6 +181,16 @@ TEST(EquationDrawing, TooManyInversionBarsStopsTheDrawing) {
     EXPECT_TRUE(draw(c2, hundred + "A").limitError.empty());
 }
 
+TEST(EquationDrawing, DisplayWidthWithoutDrawing) {
+    std::string manyBars;
+    for (int i = 0; i < 101; ++i) manyBars += "[A]+";
+    for (const std::string text : {"", "A*B + (C@D)", "[[A]+B]", "[A+B", manyBars.c_str()}) {
+        RecordingCanvas c;
+        EXPECT_EQ(equationDisplayWidth(text), draw(c, text).displayWidth) << text;
+        EXPECT_EQ(equationBarDepth(text), draw(c, text).barDepth) << text;
+    }
+}
+
 TEST(EquationDrawing, OutputNameFromTheNames) {
     RecordingCanvas c;
     EquationDocument doc{"P+Q", "PQRSY"};
