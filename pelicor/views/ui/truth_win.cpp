@@ -130,7 +130,8 @@ TQMcWin::TQMcWin(const DocumentRequest& request, QWidget* parent) : TDocumentWin
     corvessa::MeasuringCanvas probe;
     const ViewSize natural = truthViewSize(probe.canvas(), table_);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(std::max(strip_->sizeHint().width(), natural.width + bar), 470);
+    preferredSize_ = {std::max(strip_->sizeHint().width(), natural.width + bar), 470};
+    resize(preferredSize_);
     initTruth();
     updateCommands();
     if (!message.empty() || !note.empty())

@@ -74,6 +74,8 @@ public:
     explicit TQMcWin(const DocumentRequest& request, QWidget* parent = nullptr);
     ~TQMcWin() override;
 
+    // Wide enough for the button bar and the table, as tall as sixteen rows.
+    QSize sizeHint() const override { return preferredSize_; }
     bool queryClose() override;
     int firstHintTopic() const override { return kTruthWindowHintTopic; }
 
@@ -162,6 +164,7 @@ private:
     CoverRepaintThrottle throttle_;
     corvessa::RandomSource random_;
     int rowHeight_ = 20;
+    QSize preferredSize_;
 
     corvessa::MenuCommands<TruthCommand> commands_;
     std::map<TruthCommand, QAction*> shared_;  // the items the base class makes
