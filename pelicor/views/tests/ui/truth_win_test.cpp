@@ -9,8 +9,10 @@
 #include "common/ui/file_dialogs.h"
 #include "common/ui/info_box.h"
 #include "common/ui/messages.h"
+#include "common/ui/qpainter_canvas.h"
 #include "common/ui/var_num_dlg.h"
 #include "pelicor/core/truth_table.h"
+#include "pelicor/views/model/truth_pictures.h"
 #include "pelicor/views/model/truth_table_text.h"
 #include "pelicor/views/model/truth_view.h"
 #include "pelicor/views/ui/prog_dlg.h"
@@ -133,6 +135,7 @@ private slots:
     void progressDialogFromSixInputsStopsTheRun();
     void closingDuringARunStopsItThenCloses();
     void chartRepaintsThrottledAndCircuitsScrollBothWays();
+    void batchPicturesAreTheWindowsPictures();
 
 private:
     // Shows a window of the request at a fixed size, active.
@@ -803,6 +806,55 @@ void TruthWinTest::chartRepaintsThrottledAndCircuitsScrollBothWays() {
     QCOMPARE(win->drawCount(), before + 2);
     save(win->grab().toImage(), "and_circuit_16_terms_scrolled.png");
     QVERIFY(pixelsOf(win->picture(), kNavy) > 50);  // the output gate at the bottom is in sight
+}
+
+// ---- Batch rendering -----------------------------------------------------------------------------------
+
+void TruthWinTest::batchPicturesAreTheWindowsPictures() {
+    auto win = open(request(DocumentRequest::Source::New, "NonameC.TRT", "Truth Table: NonameC.TRT"));
+    type(*win, "111001110110x011");
+    const struct {
+        TruthCommand command;
+        TruthView view;
+        const char* name;
+    } views[] = {{TruthCommand::ViewTruthTable, TruthView::TruthTable, "truth_table"},
+                 {TruthCommand::ViewPrimeImplicants, TruthView::PrimeImplicants, "prime_implicants"},
+                 {TruthCommand::ViewMinimalCover, TruthView::MinimalCover, "minimal_cover"},
+                 {TruthCommand::ViewAndCircuit, TruthView::AndCircuit, "and_circuit"},
+                 {TruthCommand::ViewNandCircuit, TruthView::NandCircuit, "nand_circuit"}};
+    for (const auto& v : views) {
+        if (v.view != TruthView::TruthTable) win->command(v.command)->trigger();
+        QCOMPARE(win->state().view(), v.view);
+        // The window draws through the one Qt-free call and nothing else.
+        TruthPicture p;
+        p.view = v.view;
+        p.width = win->picture().width();
+        p.height = win->picture().height();
+        p.vScroll = win->verticalBar()->value();
+        p.hScroll = win->horizontalBar()->value();
+        p.showCursor = win->cursorFrameShown();
+        corvessa::ImageCanvas same(p.width, p.height);
+        paintTruthWindow(same.canvas(), win->table(), win->cursor(), win->minimiser(), p);
+        QVERIFY2(same.finish() == win->picture(), v.name);
+
+        // At its natural size the view shows everything.
+        corvessa::MeasuringCanvas metrics;
+        const ViewSize size = truthWindowViewSize(metrics.canvas(), win->table(), win->minimiser(), v.view);
+        TruthCursor all;
+        all.init(win->table().rowCount, truthViewLayout(metrics.canvas(), size.height).visibleRows);
+        if (v.view == TruthView::TruthTable) QCOMPARE(all.scrollMax(), 0);  // every row in sight
+        p.width = size.width;
+        p.height = size.height;
+        p.vScroll = 0;
+        p.hScroll = 0;
+        p.showCursor = false;
+        corvessa::ImageCanvas natural(size.width, size.height);
+        const TruthScrollBars bars =
+            paintTruthWindow(natural.canvas(), win->table(), all, win->minimiser(), p);
+        QCOMPARE(bars.vMax, 0);
+        QCOMPARE(bars.hMax, 0);
+        save(natural.finish(), QString("batch_%1.png").arg(v.name));
+    }
 }
 
 QTEST_MAIN(TruthWinTest)
