@@ -3,6 +3,7 @@
 #include "pelicor/views/ui/document_win.h"
 #include "pelicor/views/ui/equ_win.h"
 #include "pelicor/views/ui/mux_win.h"
+#include "pelicor/views/ui/truth_win.h"
 
 namespace pelicor {
 
@@ -10,13 +11,13 @@ TDocumentWin* createDocumentWindow(const DocumentRequest& request, QWidget* pare
     switch (request.kind) {
         case DocumentKind::Equation:
             return new TEquWin(request, parent);
-        case DocumentKind::Circuit:
         case DocumentKind::TruthTable:
-            break;
+            return new TQMcWin(request, parent);
         case DocumentKind::Multiplexer:
             return new TMUXWin(request, parent);
+        case DocumentKind::Circuit:
+            break;
     }
-    (void)parent;
     return nullptr;
 }
 

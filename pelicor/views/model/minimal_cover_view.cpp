@@ -8,6 +8,22 @@
 
 namespace pelicor {
 
+ViewSize coverViewSize(corvessa::Canvas& canvas, const QuineMcCluskey& qm) {
+    canvas.setFont(qmViewFont(corvessa::colors::Black));
+    const int cw = canvas.textWidth("0");
+    const int lh = canvas.textHeight("H");
+    const int n = qm.inputCount();
+    // As paintMini lays the chart out: the prime strings, then four characters per column; the
+    // headings, the minterm numbers and two lines per prime.
+    const int xCols = 8 + cw + (n + 2) * cw;
+    const int yChart = kButtonStripHeight + 8 + 4 * lh;
+    const int columns = static_cast<int>(qm.onMinterms().size());
+    const int rows = static_cast<int>(qm.primes().size());
+    canvas.setFont(qmViewFont(corvessa::colors::Black, true));
+    const int headings = 8 + cw + canvas.textWidth("Primes") + 2 * cw + canvas.textWidth("Min-Terms");
+    return {std::max(xCols + 4 * columns * cw, headings) + cw + 1, yChart + rows * 2 * lh + lh};
+}
+
 QmChart paintMini(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int hScroll,
                   int vScroll) {
     using namespace corvessa;

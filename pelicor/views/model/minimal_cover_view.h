@@ -6,6 +6,7 @@
 #include "common/model/canvas.h"
 #include "common/model/mini_circuit.h"
 #include "pelicor/core/quine_mccluskey.h"
+#include "pelicor/views/model/truth_window.h"
 
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace pelicor {
 // rows of two lines). Returns the chart it drew.
 QmChart paintMini(corvessa::Canvas& canvas, const QuineMcCluskey& qm, int width, int height, int hScroll,
                   int vScroll);
+
+// The picture that shows the whole chart: every column and every prime row.
+ViewSize coverViewSize(corvessa::Canvas& canvas, const QuineMcCluskey& qm);
 
 // Scroll maxima of the view set by InitMini: 4 per minterm beyond 14, 2 per prime beyond 10.
 int coverScrollMaxH(const QuineMcCluskey& qm);

@@ -20,6 +20,16 @@ void TruthCursor::setTopRow(int top) {
     offset_ = std::clamp(offset_, 0, visible_ - 1);
 }
 
+void TruthCursor::setVisibleRows(int visibleRows) {
+    const int edited = row();
+    visible_ = std::max(1, std::min(visibleRows, rows_));
+    top_ = std::clamp(top_, 0, scrollMax());
+    // Scroll only as far as needed to keep the edited row in sight.
+    if (edited < top_) top_ = edited;
+    if (edited >= top_ + visible_) top_ = edited - visible_ + 1;
+    offset_ = edited - top_;
+}
+
 void TruthCursor::down() {
     if (row() >= rows_ - 1) return;
     if (offset_ < visible_ - 1)

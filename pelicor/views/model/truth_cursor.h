@@ -20,6 +20,8 @@ public:
     int scrollMax() const;
     bool scrollEnabled() const { return scrollMax() > 0; }
     void setTopRow(int top);  // the scroll bar moved; the cursor keeps its place in the window
+    // The window was resized: the edited row stays where it is and stays in sight.
+    void setVisibleRows(int visibleRows);
 
     void down();  // Down key, and after typing a code
     void up();    // Up key and "8"

@@ -1,7 +1,5 @@
 #include "pelicor/views/model/truth_view.h"
 
-#include "pelicor/views/model/truth_window.h"
-
 #include <algorithm>
 
 namespace pelicor {
@@ -20,7 +18,38 @@ corvessa::Font headingFont() {
     f.pointSize = 10;
     return f;
 }
+// The columns DEC, ONES, the inputs (n leftmost) and OUTPUT, in the 14-point face.
+struct Columns {
+    int cw = 0;
+    int xDec = 10;
+    int xOnes = 0;
+    int xInputs = 0;
+    int inputStep = 0;
+    int xOutput = 0;
+    int right = 0;
+};
+
+Columns truthColumns(corvessa::Canvas& canvas, int n) {
+    canvas.setFont(truthFont(true, corvessa::colors::Black));
+    Columns c;
+    c.cw = canvas.textWidth("0");
+    c.xOnes = c.xDec + canvas.textWidth("DEC") + 2 * c.cw;
+    c.xInputs = c.xOnes + canvas.textWidth("ONES") + 2 * c.cw;
+    c.inputStep = 2 * c.cw;
+    c.xOutput =
+        std::max(c.xInputs + n * c.inputStep + 2 * c.cw, c.xInputs + canvas.textWidth("INPUTS") + 2 * c.cw);
+    c.right = c.xOutput + canvas.textWidth("OUTPUT") + c.cw;
+    return c;
+}
+
 }  // namespace
+
+ViewSize truthViewSize(corvessa::Canvas& canvas, const TTruthTable& table) {
+    const Columns c = truthColumns(canvas, table.inputCount);
+    const int rh = truthViewLayout(canvas, 0).rowHeight;
+    // Every row visible: (height - 90) / row height = 2^n.
+    return {c.right + c.xDec, 90 + (1 << table.inputCount) * rh};
+}
 
 TruthViewLayout truthViewLayout(corvessa::Canvas& canvas, int clientHeight) {
     canvas.setFont(truthFont(true, corvessa::colors::Black));
@@ -38,16 +67,14 @@ void paintTruth(corvessa::Canvas& canvas, const TTruthTable& table, const TruthC
     const int n = table.inputCount;
     canvas.fillRect({0, 0, width, height}, colors::White);
 
-    canvas.setFont(truthFont(true, colors::Black));
-    const int cw = canvas.textWidth("0");
-    // Columns: DEC, ONES, the inputs (n leftmost), OUTPUT.
-    const int xDec = 10;
-    const int xOnes = xDec + canvas.textWidth("DEC") + 2 * cw;
-    const int xInputs = xOnes + canvas.textWidth("ONES") + 2 * cw;
-    const int inputStep = 2 * cw;
-    const int xOutput =
-        std::max(xInputs + n * inputStep + 2 * cw, xInputs + canvas.textWidth("INPUTS") + 2 * cw);
-    const int right = xOutput + canvas.textWidth("OUTPUT") + cw;
+    const Columns col = truthColumns(canvas, n);
+    const int cw = col.cw;
+    const int xDec = col.xDec;
+    const int xOnes = col.xOnes;
+    const int xInputs = col.xInputs;
+    const int inputStep = col.inputStep;
+    const int xOutput = col.xOutput;
+    const int right = col.right;
     // Rows start two row heights below y = 20 (the click rule counts from there); the two heading
     // lines go in a smaller face between the button bar and the first row.
     const int yRows = 20 + 2 * rh;

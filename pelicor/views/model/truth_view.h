@@ -5,6 +5,7 @@
 #include "common/model/canvas.h"
 #include "pelicor/core/truth_table.h"
 #include "pelicor/views/model/truth_cursor.h"
+#include "pelicor/views/model/truth_window.h"
 
 namespace pelicor {
 
@@ -14,6 +15,10 @@ struct TruthViewLayout {
 };
 
 TruthViewLayout truthViewLayout(corvessa::Canvas& canvas, int clientHeight);
+
+// The picture that shows every row of the table: as wide as the columns and tall enough for all
+// 2^n rows.
+ViewSize truthViewSize(corvessa::Canvas& canvas, const TTruthTable& table);
 
 // PaintTruth: draws the visible rows onto a white page of the given size. The cursor frame is
 // drawn when showCursor is set (the window blinks it).

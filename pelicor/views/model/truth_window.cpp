@@ -19,4 +19,14 @@ bool truthNeedsSaveAs(const TTruthTable& table) {
     return name.empty() || corvessa::DocumentState::looksUntitled(name);
 }
 
+FunctionHandOver truthHandOver(const TTruthTable& table) {
+    FunctionHandOver f;
+    f.source = table.document.name();
+    f.values = table.outputString();
+    f.inputNames = table.inputNames4();
+    f.outputName = table.outputName();
+    f.inputCount = table.inputCount;
+    return f;
+}
+
 }  // namespace pelicor

@@ -164,3 +164,84 @@ TEST(TruthWindow, ViewStepsAndTheCommandsTheyEnable) {
     EXPECT_FALSE(w.minimalCoverEnabled());
     EXPECT_FALSE(w.circuitsEnabled());
 }
+
+TEST(TruthWindow, APrimeRunTurnsEveryViewAndEditOffUntilItEnds) {
+    TruthWindowState w;
+    w.filled();
+    EXPECT_TRUE(w.viewEnabled(TruthView::TruthTable));
+    EXPECT_TRUE(w.viewEnabled(TruthView::PrimeImplicants));
+    EXPECT_FALSE(w.viewEnabled(TruthView::MinimalCover));
+    EXPECT_FALSE(w.viewEnabled(TruthView::AndCircuit));
+    EXPECT_TRUE(w.cursorShown());
+
+    w.primeRunStarted();
+    EXPECT_TRUE(w.computing());
+    for (auto v : {TruthView::TruthTable, TruthView::PrimeImplicants, TruthView::MinimalCover,
+                   TruthView::AndCircuit, TruthView::NandCircuit})
+        EXPECT_FALSE(w.viewEnabled(v));
+    EXPECT_FALSE(w.undoEnabled());
+    EXPECT_FALSE(w.fillsEnabled());
+    EXPECT_FALSE(w.editingEnabled());
+    EXPECT_FALSE(w.variablesEnabled());
+    EXPECT_FALSE(w.solveKMapEnabled(4));
+    EXPECT_FALSE(w.cursorShown());
+    EXPECT_FALSE(w.showMinimalCover());
+
+    w.primeImplicantsShown(true);
+    EXPECT_FALSE(w.computing());
+    EXPECT_TRUE(w.viewEnabled(TruthView::TruthTable));
+    EXPECT_TRUE(w.viewEnabled(TruthView::MinimalCover));
+    EXPECT_FALSE(w.viewEnabled(TruthView::NandCircuit));
+    EXPECT_FALSE(w.undoEnabled());  // a fill is undone only before the views are opened
+    // The "&Solve" menu looks at n alone; the popup only in the table.
+    EXPECT_TRUE(w.solveKMapEnabled(3));
+    EXPECT_FALSE(w.solveKMapEnabled(5));
+    EXPECT_TRUE(w.solveMuxEnabled(4));
+    EXPECT_FALSE(w.solveMuxEnabled(2));
+    EXPECT_FALSE(w.popupKMapEnabled(3));
+    EXPECT_TRUE(w.showMinimalCover());
+    EXPECT_TRUE(w.viewEnabled(TruthView::AndCircuit));
+    EXPECT_TRUE(w.viewEnabled(TruthView::NandCircuit));
+    w.inputCountChanged();
+    EXPECT_EQ(w.view(), TruthView::TruthTable);
+    EXPECT_FALSE(w.viewEnabled(TruthView::MinimalCover));
+}
+
+TEST(TruthWindow, HandsOverTheFirstSixteenRowsNamesAndInputCount) {
+    TTruthTable t;
+    t.inputCount = 3;
+    t.initTruth();
+    t.setCode(1, 1);
+    t.setCode(2, 3);
+    t.setCode(9, 1);  // beyond 2^n, still part of the sixteen
+    t.setName(1, 'P');
+    t.setName(4, 'S');
+    t.setName(13, 'F');
+    t.document.setPath("/tmp/t.TRT");
+    const FunctionHandOver f = truthHandOver(t);
+    EXPECT_EQ(f.source, "/tmp/t.TRT");
+    EXPECT_EQ(f.values, "0130000001000000");
+    EXPECT_EQ(f.inputNames, "PBCS");
+    EXPECT_EQ(f.outputName, 'F');
+    EXPECT_EQ(f.inputCount, 3);
+}
+
+TEST(TruthTyping, AResizeKeepsTheEditedRowInSight) {
+    TruthCursor cur;
+    cur.init(64, 10);
+    for (int i = 0; i < 25; ++i) cur.down();
+    ASSERT_EQ(cur.row(), 25);
+    ASSERT_EQ(cur.topRow(), 16);
+    cur.setVisibleRows(4);  // smaller: scrolls just enough
+    EXPECT_EQ(cur.row(), 25);
+    EXPECT_EQ(cur.topRow(), 22);
+    EXPECT_EQ(cur.cursorOffset(), 3);
+    cur.setVisibleRows(60);  // larger: nothing scrolls past the end
+    EXPECT_EQ(cur.row(), 25);
+    EXPECT_EQ(cur.topRow(), 4);
+    EXPECT_EQ(cur.scrollMax(), 4);
+    cur.setVisibleRows(100);  // every row fits
+    EXPECT_EQ(cur.topRow(), 0);
+    EXPECT_EQ(cur.row(), 25);
+    EXPECT_FALSE(cur.scrollEnabled());
+}
