@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <memory>
+
 namespace corvessa {
 
 std::optional<PictureFormat> pictureFormatFor(const QString& path) {
@@ -55,13 +57,42 @@ QString writePicture(const QString& path, PictureFormat format, int width, int h
     return QString("cannot write %1").arg(path);
 }
 
+namespace {
+
+void keepNotesBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        qt_message_output(type, context, message);
+    }
+}
+
+}  // namespace
+
+struct OffscreenApplication::Owned {
+    int argc = 1;
+    char name[9] = "corvessa";
+    char* argv[2] = {name, nullptr};
+    QtMessageHandler previous = nullptr;
+    std::unique_ptr<QGuiApplication> app;
+};
+
+OffscreenApplication::OffscreenApplication() {
+    if (QCoreApplication::instance()) return;
+    owned_ = new Owned;
+    owned_->previous = qInstallMessageHandler(keepNotesBack);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    owned_->app = std::make_unique<QGuiApplication>(owned_->argc, owned_->argv);
+}
+
 void ensureOffscreenApplication() {
     if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "corvessa";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    new OffscreenApplication;  // kept to the end of the process on purpose
+}
+
+OffscreenApplication::~OffscreenApplication() {
+    if (!owned_) return;
+    owned_->app.reset();
+    qInstallMessageHandler(owned_->previous);
+    delete owned_;
 }
 
 }  // namespace corvessa

@@ -22,8 +22,22 @@ std::optional<PictureFormat> pictureFormatFor(const QString& path);
 QString writePicture(const QString& path, PictureFormat format, int width, int height,
                      const std::function<void(Canvas&)>& draw, const QString& title = {});
 
-// Batch commands that draw need the toolkit's fonts but no display: this makes sure an application
-// object exists, on the offscreen platform when none was chosen.
+// Batch commands that draw need the toolkit's fonts but no display: while one of these lives, an
+// application object exists (on the offscreen platform when none was chosen), and the toolkit's own
+// notes on standard error are kept back so the command's output stays exactly its own.
+class OffscreenApplication {
+public:
+    OffscreenApplication();
+    ~OffscreenApplication();
+    OffscreenApplication(const OffscreenApplication&) = delete;
+    OffscreenApplication& operator=(const OffscreenApplication&) = delete;
+
+private:
+    struct Owned;
+    Owned* owned_ = nullptr;
+};
+
+// The same for the rest of the process (the application object is never destroyed).
 void ensureOffscreenApplication();
 
 }  // namespace corvessa

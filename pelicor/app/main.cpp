@@ -4,12 +4,14 @@
 #include "common/ui/startup.h"
 #include "pelicor/app/model/pelicor_cli.h"
 #include "pelicor/app/ui/bool_main.h"
+#include "pelicor/app/ui/render_command.h"
 
 #include <QTimer>
 
 int main(int argc, char** argv) {
     corvessa::ProgramCli cli = pelicor::pelicorCli();
     cli.takesDocument = true;
+    cli.subcommands.push_back(pelicor::renderSubcommand());
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Pelicor, cli, [](const QString& document) {
         auto* main = new pelicor::TBoolMain;
         if (!document.isEmpty())
