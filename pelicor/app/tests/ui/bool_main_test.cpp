@@ -187,6 +187,28 @@ private slots:
             QVERIFY(qAbs(sub->width() - client.width() / 3) <= 1);
     }
 
+    void threeRealDocumentsTiled() {
+        // The Evaluator's own windows in its frame: each opens with its menus merged and its caption.
+        TBoolMain w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TDocumentWin* table = w.newDocument(DocumentKind::TruthTable);
+        QVERIFY(table);
+        QCOMPARE(menuTitles(w.menuBar()).first(), QString("&File"));
+        QVERIFY(menuTitles(w.menuBar()).contains("&Variables"));
+        TDocumentWin* equation = w.newDocument(DocumentKind::Equation);
+        QVERIFY(equation);
+        TDocumentWin* mux = w.newDocument(DocumentKind::Multiplexer);
+        QVERIFY(mux);
+        QCOMPARE(mux->windowTitle(), QString("Multiplexer: Noname2.MUX"));
+        w.command(MainCommand::TileVertical)->trigger();
+        QTest::qWait(50);
+        const QString dir = qEnvironmentVariable("PELICOR_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) QVERIFY(w.grab().save(QDir(dir).filePath("main_three_real_documents_tiled.png")));
+        QVERIFY(w.closeAll());
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QStringList messages_;
