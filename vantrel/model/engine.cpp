@@ -93,8 +93,7 @@ void Engine::compile() {
     };
     inputBase_ = static_cast<Slot>(values_.size());
     for (const SimInput& i : c.inputs) values_.push_back(i.value);
-    gateBase_ = static_cast<Slot>(values_.size());
-    for (const SimGate& g : c.gates) values_.push_back(g.output);
+    gateBase_ = block(c.gates.size(), kUnknown);
     qBase_ = static_cast<Slot>(values_.size());
     for (const SimFlipFlop& f : c.flipFlops) values_.push_back(f.q);
     qBarBase_ = block(c.flipFlops.size(), kUnknown);
@@ -136,7 +135,21 @@ void Engine::compile() {
     std::unordered_map<int, Slot> inputAt, gateAt, flipFlopAt;
     for (std::size_t i = c.inputs.size(); i-- > 0;)
         inputAt[c.inputs[i].number] = inputBase_ + static_cast<Slot>(i);
-    for (std::size_t i = c.gates.size(); i-- > 0;) gateAt[c.gates[i].number] = static_cast<Slot>(i);
+    // Gate positions grouped by rule; a reference names the first gate of its number.
+    gateOf_.resize(c.gates.size());
+    for (std::size_t i = 0; i < gateOf_.size(); ++i) gateOf_[i] = i;
+    auto ruleOf = [&](std::size_t i) {
+        const SimGate& g = c.gates[i];
+        const int count = static_cast<int>(std::count_if(g.inputs.begin(), g.inputs.end(), gatePinConnected));
+        const int family =
+            count <= 1 ? static_cast<int>(GateFamily::First) : static_cast<int>(gateFamily(g.type));
+        return std::array<int, 3>{count, family, gateInverts(g.type) ? 1 : 0};
+    };
+    std::stable_sort(gateOf_.begin(), gateOf_.end(),
+                     [&](std::size_t a, std::size_t b) { return ruleOf(a) < ruleOf(b); });
+    std::vector<Slot> positionOf(c.gates.size());
+    for (std::size_t pos = 0; pos < gateOf_.size(); ++pos) positionOf[gateOf_[pos]] = static_cast<Slot>(pos);
+    for (std::size_t i = c.gates.size(); i-- > 0;) gateAt[c.gates[i].number] = positionOf[i];
     for (std::size_t i = c.flipFlops.size(); i-- > 0;)
         flipFlopAt[c.flipFlops[i].number] = static_cast<Slot>(i);
     const Slot unknown = constant(kUnknown);
@@ -183,20 +196,69 @@ void Engine::compile() {
         }
     };
 
-    gateOps_.clear();
-    gateOps_.reserve(c.gates.size());
-    for (const SimGate& g : c.gates) {
-        GateOp op{};
+    // Gates of one rule stand side by side so each rule runs as one tight loop.
+    const std::size_t ng = c.gates.size();
+    gateOps_.assign(ng, GateOp{});
+    nextGate_.assign(ng, kUnknown);
+    for (std::size_t pos = 0; pos < ng; ++pos) {
+        const SimGate& g = c.gates[gateOf_[pos]];
+        GateOp& op = gateOps_[pos];
         op.family = static_cast<std::uint8_t>(gateFamily(g.type));
         op.invert = gateInverts(g.type) ? 1 : 0;
         for (const SignalRef& r : g.inputs) {
             if (!gatePinConnected(r)) continue;
             op.in[op.count++] = resolveRef(r, PinRole::Normal);
         }
-        gateOps_.push_back(op);
+        if (op.count <= 1) op.family = static_cast<std::uint8_t>(GateFamily::First);
+        values_[gateBase_ + pos] = g.output;
+        nextGate_[pos] = g.nextOutput;
     }
-    nextGate_.assign(c.gates.size(), kUnknown);
-    for (std::size_t i = 0; i < c.gates.size(); ++i) nextGate_[i] = c.gates[i].nextOutput;
+    classes_.clear();
+    for (std::size_t pos = 0; pos < ng;) {
+        const GateOp& first = gateOps_[pos];
+        GateClass k{};
+        k.begin = pos;
+        k.count = first.count;
+        while (pos < ng && gateOps_[pos].count == first.count && gateOps_[pos].family == first.family &&
+               gateOps_[pos].invert == first.invert)
+            ++pos;
+        k.end = pos;
+        const int probe[] = {kLow, kHigh, kUnknown, kUnknown};
+        for (int a = 0; a < 4; ++a) {
+            const int va = a == 2 ? kUnknown : probe[a];
+            k.single[static_cast<std::size_t>(a)] =
+                static_cast<std::uint8_t>(first.invert ? gateInvert(va) : va);
+            for (int b = 0; b < 4; ++b) {
+                const int vb = b == 2 ? kUnknown : probe[b];
+                int r = va;
+                switch (static_cast<GateFamily>(first.family)) {
+                    case GateFamily::And:
+                        r = andStep(va, vb);
+                        break;
+                    case GateFamily::Or:
+                        r = orStep(va, vb);
+                        break;
+                    case GateFamily::Xor:
+                        r = xorStep(va, vb);
+                        break;
+                    case GateFamily::First:
+                        break;
+                }
+                const std::size_t at = static_cast<std::size_t>(a * 4 + b);
+                k.combine[at] = static_cast<std::uint8_t>(r);
+                k.last[at] = static_cast<std::uint8_t>(first.invert ? gateInvert(r) : r);
+            }
+        }
+        classes_.push_back(k);
+    }
+    // The tables hold 0, 1 and 3 only; a circuit that can make any other value takes the general way.
+    tablePath_ = std::all_of(constants_.begin(), constants_.end(), [](const auto& k) {
+        return k.first == kLow || k.first == kHigh || k.first == kUnknown;
+    });
+    for (const GateOp& op : gateOps_)
+        if (op.count == 0) tablePath_ = false;
+    for (std::size_t i = 0; i < qBase_ + c.flipFlops.size(); ++i)
+        if (!isLevel(values_[i]) && values_[i] != kUnknown) tablePath_ = false;
 
     flipFlopOps_.clear();
     q_.clear();
@@ -259,6 +321,69 @@ void Engine::refreshDerived() {
     v[demuxOther_] = demuxLine_ == -1 ? kUnknown : kLow;
 }
 
+void Engine::evaluateGeneral() {
+    const int* v = values_.data();
+    const std::size_t ng = gateOps_.size();
+    const GateOp* ops = gateOps_.data();
+    int* next = nextGate_.data();
+    for (std::size_t g = 0; g < ng; ++g) {
+        const GateOp& op = ops[g];
+        int r = op.count ? v[op.in[0]] : -1;
+        switch (static_cast<GateFamily>(op.family)) {
+            case GateFamily::And:
+                for (int i = 1; i < op.count; ++i) r = andStep(r, v[op.in[i]]);
+                break;
+            case GateFamily::Or:
+                for (int i = 1; i < op.count; ++i) r = orStep(r, v[op.in[i]]);
+                break;
+            case GateFamily::Xor:
+                for (int i = 1; i < op.count; ++i) r = xorStep(r, v[op.in[i]]);
+                break;
+            case GateFamily::First:
+                break;
+        }
+        next[g] = op.invert ? gateInvert(r) : r;
+    }
+}
+
+// Every value is 0, 1 or 3 here, so each step is a lookup in a 4 x 4 table without branches.
+void Engine::evaluateTables() {
+    const int* v = values_.data();
+    const GateOp* ops = gateOps_.data();
+    int* next = nextGate_.data();
+    for (const GateClass& k : classes_) {
+        const std::uint8_t* combine = k.combine.data();
+        const std::uint8_t* last = k.last.data();
+        switch (k.count) {
+            case 1:
+                for (std::size_t g = k.begin; g < k.end; ++g)
+                    next[g] = k.single[static_cast<std::size_t>(v[ops[g].in[0]] & 3)];
+                break;
+            case 2:
+                for (std::size_t g = k.begin; g < k.end; ++g) {
+                    const Slot* in = ops[g].in;
+                    next[g] = last[(v[in[0]] & 3) * 4 + (v[in[1]] & 3)];
+                }
+                break;
+            case 3:
+                for (std::size_t g = k.begin; g < k.end; ++g) {
+                    const Slot* in = ops[g].in;
+                    const int r = combine[(v[in[0]] & 3) * 4 + (v[in[1]] & 3)];
+                    next[g] = last[r * 4 + (v[in[2]] & 3)];
+                }
+                break;
+            default:
+                for (std::size_t g = k.begin; g < k.end; ++g) {
+                    const Slot* in = ops[g].in;
+                    int r = combine[(v[in[0]] & 3) * 4 + (v[in[1]] & 3)];
+                    r = combine[r * 4 + (v[in[2]] & 3)];
+                    next[g] = last[r * 4 + (v[in[3]] & 3)];
+                }
+                break;
+        }
+    }
+}
+
 const std::string& Engine::tick() {
     soundStarted_ = false;
     portWritten_ = -1;
@@ -280,26 +405,10 @@ const std::string& Engine::tick() {
     }
 
     // Next values, all from the values committed at the end of the previous tick.
-    const std::size_t ng = gateOps_.size();
-    const GateOp* ops = gateOps_.data();
-    int* next = nextGate_.data();
-    for (std::size_t g = 0; g < ng; ++g) {
-        const GateOp& op = ops[g];
-        int r = op.count ? v[op.in[0]] : -1;
-        switch (static_cast<GateFamily>(op.family)) {
-            case GateFamily::And:
-                for (int i = 1; i < op.count; ++i) r = andStep(r, v[op.in[i]]);
-                break;
-            case GateFamily::Or:
-                for (int i = 1; i < op.count; ++i) r = orStep(r, v[op.in[i]]);
-                break;
-            case GateFamily::Xor:
-                for (int i = 1; i < op.count; ++i) r = xorStep(r, v[op.in[i]]);
-                break;
-            case GateFamily::First:
-                break;
-        }
-        next[g] = op.invert ? gateInvert(r) : r;
+    if (tablePath_) {
+        evaluateTables();
+    } else {
+        evaluateGeneral();
     }
     const std::size_t nf = flipFlopOps_.size();
     for (std::size_t i = 0; i < nf; ++i) {
@@ -390,6 +499,7 @@ void Engine::setInput(std::size_t index, int value) {
     if (!circuit_ || index >= circuit_->inputs.size()) return;
     values_[inputBase_ + index] = value;
     circuit_->inputs[index].value = value;
+    if (!isLevel(value) && value != kUnknown) tablePath_ = false;
 }
 
 int Engine::inputValue(std::size_t index) const {
@@ -402,9 +512,9 @@ void Engine::publish() {
     Circuit& c = *circuit_;
     for (std::size_t i = 0; i < c.inputs.size(); ++i) c.inputs[i].value = values_[inputBase_ + i];
     for (std::size_t i = 0; i < c.outputs.size(); ++i) c.outputs[i].value = outputValues_[i];
-    for (std::size_t i = 0; i < c.gates.size(); ++i) {
-        c.gates[i].output = values_[gateBase_ + i];
-        c.gates[i].nextOutput = nextGate_[i];
+    for (std::size_t pos = 0; pos < gateOf_.size(); ++pos) {
+        c.gates[gateOf_[pos]].output = values_[gateBase_ + pos];
+        c.gates[gateOf_[pos]].nextOutput = nextGate_[pos];
     }
     for (std::size_t i = 0; i < c.flipFlops.size(); ++i) {
         c.flipFlops[i].q = values_[qBase_ + i];

@@ -75,6 +75,8 @@ public:
 
     // The number of gates evaluated per tick.
     std::size_t gateCount() const { return gateOps_.size(); }
+    // Whether the gates run on the table path (every value the circuit can hold is 0, 1 or 3).
+    bool tablePath() const { return tablePath_; }
 
 private:
     using Slot = std::uint32_t;
@@ -84,6 +86,16 @@ private:
         std::uint8_t invert;
         Slot in[4];
     };
+    // A run of gates of one rule (input count, family, inversion), side by side in the value array.
+    struct GateClass {
+        std::size_t begin, end;
+        int count;
+        std::array<std::uint8_t, 16> combine;  // the family's step on values & 3
+        std::array<std::uint8_t, 16> last;     // the last step, inversion included
+        std::array<std::uint8_t, 4> single;    // one input: passed on or inverted
+    };
+    void evaluateGeneral();
+    void evaluateTables();
     struct FlipFlopOp {
         Slot j, k, clk, clr;
         int mode;
@@ -112,8 +124,11 @@ private:
     Slot inputBase_ = 0, gateBase_ = 0, qBase_ = 0, qBarBase_ = 0;
     Slot clockSlot_ = 0, muxSlot_ = 0, portBits_ = 0, counterBits_ = 0, demuxLines_ = 0, demuxOther_ = 0;
     Slot decoderLines_ = 0, randomBits_ = 0;
-    std::vector<GateOp> gateOps_;
+    std::vector<GateOp> gateOps_;      // by position in the value array
+    std::vector<std::size_t> gateOf_;  // the circuit's gate index at each position
+    std::vector<GateClass> classes_;
     std::vector<int> nextGate_;
+    bool tablePath_ = false;
     std::vector<FlipFlopOp> flipFlopOps_;
     std::vector<int> q_, nextQ_;
     std::vector<Slot> outputSlots_;
