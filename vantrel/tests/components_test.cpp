@@ -36,14 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A value that is neither 0, 1 nor 3 is unknown and does not keep a 0.
         GateCase{kAnd, {0, 7}, X}, GateCase{kAnd, {7, 1}, 7},
         // OR: 1 wins over X.
-        GateCase{kOr, {X, 1}, 1}, GateCase{kOr, {1, X}, 1}, GateCase{kOr, {0, X}, X}, GateCase{kOr, {0, 0, 0}, 0},
-        GateCase{kOr, {0, 0, 0, 1}, 1}, GateCase{kOr, {1, 7}, X},
+        GateCase{kOr, {X, 1}, 1}, GateCase{kOr, {1, X}, 1}, GateCase{kOr, {0, X}, X},
+        GateCase{kOr, {0, 0, 0}, 0}, GateCase{kOr, {0, 0, 0, 1}, 1}, GateCase{kOr, {1, 7}, X},
         // XOR: any unknown makes X.
-        GateCase{kXor, {0, 1}, 1}, GateCase{kXor, {1, 1}, 0}, GateCase{kXor, {X, 0}, X}, GateCase{kXor, {1, X}, X},
+        GateCase{kXor, {0, 1}, 1}, GateCase{kXor, {1, 1}, 0}, GateCase{kXor, {X, 0}, X},
+        GateCase{kXor, {1, X}, X},
         // The inverted ones.
-        GateCase{kNand, {1, X}, X}, GateCase{kNand, {1, 1}, 0}, GateCase{kNand, {0, X}, 1}, GateCase{kNor, {0, 0}, 1},
-        GateCase{kNor, {X, 1}, 0}, GateCase{kXnor, {1, 1}, 1}, GateCase{kXnor, {0, X}, X}, GateCase{kNot, {X}, X},
-        GateCase{kNot, {0}, 1}, GateCase{kNot, {1}, 0}, GateCase{kBuf, {1}, 1}, GateCase{kBuf, {X}, X},
+        GateCase{kNand, {1, X}, X}, GateCase{kNand, {1, 1}, 0}, GateCase{kNand, {0, X}, 1},
+        GateCase{kNor, {0, 0}, 1}, GateCase{kNor, {X, 1}, 0}, GateCase{kXnor, {1, 1}, 1},
+        GateCase{kXnor, {0, X}, X}, GateCase{kNot, {X}, X}, GateCase{kNot, {0}, 1}, GateCase{kNot, {1}, 0},
+        GateCase{kBuf, {1}, 1}, GateCase{kBuf, {X}, X},
         // NOT and BUF take only their first input; no input gives -1.
         GateCase{kNot, {1, 0}, 0}, GateCase{kAnd, {}, -1}, GateCase{kNot, {}, -1},
         // A type outside 1..8 passes its first input on.
@@ -100,16 +102,17 @@ TEST_P(CounterRule, NextCount) {
     EXPECT_EQ(s.prevClock, c.clk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, CounterRule,
-                         ::testing::Values(CounterCase{false, 3, 1, 1, 0, 1, 4}, CounterCase{false, 15, 1, 1, 0, 1, 0},
-                                           CounterCase{false, 0, 1, 0, 0, 1, 15}, CounterCase{true, 0, 1, 0, 0, 1, 9},
-                                           CounterCase{true, 9, 1, 1, 0, 1, 0}, CounterCase{true, 5, 1, 0, 0, 1, 4},
-                                           CounterCase{true, 12, 1, 0, 0, 1, 9},
-                                           CounterCase{false, 3, 1, X, 0, 1, 3},  // unknown U/D does not count
-                                           CounterCase{false, 3, 0, 1, 1, 1, 3},  // rising edge
-                                           CounterCase{false, 3, 1, 1, 0, 0, 0},  // clear
-                                           CounterCase{false, 3, 1, 1, 0, X, 3},  // unknown clear holds
-                                           CounterCase{false, 3, 0, 1, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Counters, CounterRule,
+    ::testing::Values(CounterCase{false, 3, 1, 1, 0, 1, 4}, CounterCase{false, 15, 1, 1, 0, 1, 0},
+                      CounterCase{false, 0, 1, 0, 0, 1, 15}, CounterCase{true, 0, 1, 0, 0, 1, 9},
+                      CounterCase{true, 9, 1, 1, 0, 1, 0}, CounterCase{true, 5, 1, 0, 0, 1, 4},
+                      CounterCase{true, 12, 1, 0, 0, 1, 9},
+                      CounterCase{false, 3, 1, X, 0, 1, 3},  // unknown U/D does not count
+                      CounterCase{false, 3, 0, 1, 1, 1, 3},  // rising edge
+                      CounterCase{false, 3, 1, 1, 0, 0, 0},  // clear
+                      CounterCase{false, 3, 1, 1, 0, X, 3},  // unknown clear holds
+                      CounterCase{false, 3, 0, 1, 0, 0, 0}));
 
 TEST(DecoderRule, ValueAndLines) {
     const int in[] = {1, 0, 1};  // inputs 1..3: input 3 most significant
@@ -155,8 +158,8 @@ TEST(DisplayRules, HexAndPortByte) {
 
 std::uint32_t le32(const std::string& s, std::size_t at) {
     return static_cast<std::uint8_t>(s[at]) | static_cast<std::uint8_t>(s[at + 1]) << 8 |
-           static_cast<std::uint8_t>(s[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3]))
-                                                             << 24;
+           static_cast<std::uint8_t>(s[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3])) << 24;
 }
 
 TEST(WaveTone, FiftyMillisecondsAt1000Hz) {
@@ -164,7 +167,8 @@ TEST(WaveTone, FiftyMillisecondsAt1000Hz) {
     ASSERT_EQ(toneSamples(50), 551);
     ASSERT_EQ(wave.size(), 551u + 46u);
     const std::string header(
-        "RIFF\x4D\x02\x00\x00WAVEfmt \x12\x00\x00\x00\x01\x00\x01\x00\x11\x2B\x00\x00\x11\x2B\x00\x00\x01\x00\x08\x00"
+        "RIFF\x4D\x02\x00\x00WAVEfmt "
+        "\x12\x00\x00\x00\x01\x00\x01\x00\x11\x2B\x00\x00\x11\x2B\x00\x00\x01\x00\x08\x00"
         "\x00\x00"
         "data\x27\x02\x00\x00",
         46);
@@ -175,7 +179,8 @@ TEST(WaveTone, FiftyMillisecondsAt1000Hz) {
     for (int k = 0; k < 551; ++k) {
         const double s = std::sin(2.0 * 3.14159265358979323846 * 1000.0 * k / 11025.0) * 127.0;
         const int expected = static_cast<int>(s) + 127;
-        ASSERT_EQ(static_cast<std::uint8_t>(wave[46 + static_cast<std::size_t>(k)]), expected) << "sample " << k;
+        ASSERT_EQ(static_cast<std::uint8_t>(wave[46 + static_cast<std::size_t>(k)]), expected)
+            << "sample " << k;
     }
     EXPECT_EQ(static_cast<std::uint8_t>(wave[46]), 127);
     // A quarter period of 1000 Hz lies near k = 2.76: sample 3 is just past the top (sin 1.7097 = 0.9903).

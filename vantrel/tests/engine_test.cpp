@@ -61,7 +61,8 @@ TEST(Engine, FlipFlopChangesOnTheFallingEdge) {
     c.inputs = {input(1)};
     c.clock = ClockSource{1, 2, 2, 0, 3};
     // A JK flip-flop with J = K = 5 V toggles on every fall of the clock.
-    c.flipFlops = {flipFlop(1, kModeJK, {kTied5V, kSrcInput, 0}, {kTied5V, kSrcInput, 0}, fromClock(), fromInput(1))};
+    c.flipFlops = {
+        flipFlop(1, kModeJK, {kTied5V, kSrcInput, 0}, {kTied5V, kSrcInput, 0}, fromClock(), fromInput(1))};
     c.outputs = {output("Clk", 1, fromClock()), output("Q", 2, fromQ(1)), output("NQ", 3, fromQBar(1))};
     Engine e;
     ASSERT_TRUE(e.start(c, {kHigh, X, kLow}).empty());
@@ -153,7 +154,8 @@ TEST(Engine, DevicesReadAtTheirTimes) {
     c.inputs = {input(1), input(2), input(3)};
     c.portInput = PortInputDevice{};
     c.portOutput = PortOutputDevice{};
-    for (std::size_t i = 0; i < 8; ++i) c.portOutput->inputs[i] = fromSource(kSrcPortInput, static_cast<int>(8 - i));
+    for (std::size_t i = 0; i < 8; ++i)
+        c.portOutput->inputs[i] = fromSource(kSrcPortInput, static_cast<int>(8 - i));
     c.encoder = Encoder{};
     c.encoder->inputs = {fromInput(1, 1), fromInput(2, 2), fromInput(3, 3), {}};
     c.mux = Multiplexer{};
@@ -164,9 +166,9 @@ TEST(Engine, DevicesReadAtTheirTimes) {
     c.demux->select = {fromInput(1), fromInput(2), fromInput(3)};
     c.sound = SoundDevice{};
     c.sound->input = fromSource(kSrcPortInput, 1);
-    c.outputs = {output("Bit1", 1, fromSource(kSrcPortInput, 1)), output("Dec6", 2, fromSource(kSrcDecoder, 6)),
-                 output("Mux", 3, fromSource(kSrcMux, 1)), output("Dm6", 4, fromSource(kSrcDemux, 6)),
-                 output("Dm1", 5, fromSource(kSrcDemux, 1))};
+    c.outputs = {output("Bit1", 1, fromSource(kSrcPortInput, 1)),
+                 output("Dec6", 2, fromSource(kSrcDecoder, 6)), output("Mux", 3, fromSource(kSrcMux, 1)),
+                 output("Dm6", 4, fromSource(kSrcDemux, 6)), output("Dm1", 5, fromSource(kSrcDemux, 1))};
     SimulatedPort port;
     Engine e(&port);
     ASSERT_TRUE(e.start(c, {kLow, X, X}).empty());
@@ -231,7 +233,8 @@ struct TestCase {
 
 std::vector<std::string> failureTexts(const Circuit& c) {
     std::vector<std::string> out;
-    for (const auto& f : testCircuit(c)) out.push_back(f.kind + " " + std::to_string(f.number) + ": " + f.text);
+    for (const auto& f : testCircuit(c))
+        out.push_back(f.kind + " " + std::to_string(f.number) + ": " + f.text);
     return out;
 }
 
@@ -244,29 +247,47 @@ TEST(CircuitTest, EveryRule) {
     };
     const std::vector<TestCase> cases = {
         {"NOT without input", with([](Circuit& c) { c.gates = {gate(4, kNot, {})}; }), {"gate 4: No Inputs"}},
-        {"BUF with two", with([](Circuit& c) { c.gates = {gate(1, kBuf, {fromInput(1), fromInput(1)})}; }),
+        {"BUF with two",
+         with([](Circuit& c) {
+             c.gates = {gate(1, kBuf, {fromInput(1), fromInput(1)})};
+         }),
          {"gate 1: Invalid Inputs"}},
-        {"XOR with one", with([](Circuit& c) { c.gates = {gate(1, kXor, {fromInput(1)})}; }),
+        {"XOR with one",
+         with([](Circuit& c) { c.gates = {gate(1, kXor, {fromInput(1)})}; }),
          {"gate 1: Invalid Inputs"}},
-        {"AND with one", with([](Circuit& c) { c.gates = {gate(1, kAnd, {fromInput(1)})}; }),
+        {"AND with one",
+         with([](Circuit& c) { c.gates = {gate(1, kAnd, {fromInput(1)})}; }),
          {"gate 1: Invalid Inputs"}},
         {"AND with four",
-         with([](Circuit& c) { c.gates = {gate(1, kAnd, {fromInput(1), fromInput(1), fromInput(1), fromInput(1)})}; }),
+         with([](Circuit& c) {
+             c.gates = {gate(1, kAnd, {fromInput(1), fromInput(1), fromInput(1), fromInput(1)})};
+         }),
          {}},
         // A gate pin counts from source id 1; a rail of id 0 does not count.
-        {"NOR with id 0", with([](Circuit& c) { c.gates = {gate(1, kNor, {fromInput(1), {0, kSrcRail, 0}})}; }),
+        {"NOR with id 0",
+         with([](Circuit& c) {
+             c.gates = {gate(1, kNor, {fromInput(1), {0, kSrcRail, 0}})};
+         }),
          {"gate 1: Invalid Inputs"}},
         {"flip-flop missing all",
          with([](Circuit& c) { c.flipFlops = {flipFlop(2, kModeJK, {}, {}, {}, {})}; }),
-         {"flipflop 2: No Inputs", "flipflop 2: No Inputs", "flipflop 2: No Inputs", "flipflop 2: No Inputs"}},
+         {"flipflop 2: No Inputs", "flipflop 2: No Inputs", "flipflop 2: No Inputs",
+          "flipflop 2: No Inputs"}},
         {"toggle flip-flop needs no K",
          with([](Circuit& c) {
-             c.flipFlops = {flipFlop(1, kModeToggle, {kTied0V, kSrcInput, 0}, {}, fromInput(1), fromInput(1))};
+             c.flipFlops = {
+                 flipFlop(1, kModeToggle, {kTied0V, kSrcInput, 0}, {}, fromInput(1), fromInput(1))};
          }),
          {}},
-        {"output", with([](Circuit& c) { c.outputs = {output("O", 3, {1, 0, 0})}; }), {"output 3: No Inputs"}},
+        {"output",
+         with([](Circuit& c) {
+             c.outputs = {output("O", 3, {1, 0, 0})};
+         }),
+         {"output 3: No Inputs"}},
         {"sound", with([](Circuit& c) { c.sound = SoundDevice{}; }), {"sound 1: No Inputs"}},
-        {"hex display", with([](Circuit& c) { c.hexDisplay = HexDisplay{}; }), {"hexdisplay 1: Wrong Inputs"}},
+        {"hex display",
+         with([](Circuit& c) { c.hexDisplay = HexDisplay{}; }),
+         {"hexdisplay 1: Wrong Inputs"}},
         {"mux", with([](Circuit& c) { c.mux = Multiplexer{}; }), {"mux 1: Wrong Inputs"}},
         {"demux", with([](Circuit& c) { c.demux = Demultiplexer{}; }), {"demux 1: Wrong Inputs"}},
         // The decoder's inputs need their wire too; the 3-bit size needs three.
@@ -291,7 +312,9 @@ TEST(CircuitTest, EveryRule) {
          {"encoder 1: Wrong Inputs"}},
         {"random", with([](Circuit& c) { c.random = RandomGenerator{}; }), {"random 1: Wrong Inputs"}},
         {"counter", with([](Circuit& c) { c.counter = HexCounter{}; }), {"counter 1: Wrong Inputs"}},
-        {"port output", with([](Circuit& c) { c.portOutput = PortOutputDevice{}; }), {"portout 1: Wrong Inputs"}},
+        {"port output",
+         with([](Circuit& c) { c.portOutput = PortOutputDevice{}; }),
+         {"portout 1: Wrong Inputs"}},
         {"port input needs nothing", with([](Circuit& c) { c.portInput = PortInputDevice{}; }), {}},
     };
     for (const auto& k : cases) EXPECT_EQ(failureTexts(k.circuit), k.failures) << k.what;

@@ -21,9 +21,11 @@ Circuit fullCircuit() {
     c.wires.push_back({1, 1, kSrcGate, 1, kDstOutput, {{100, 40}, {200, 40}, {200, 60}}});
     c.wires.push_back({2, 1, kSrcFlipFlopQ, 2, kDstOutput, {{300, 40}}});
     c.wires.push_back({3, 2, kSrcInput, 1, kDstGate, {{90, 40}, {90, 80}}});
-    c.gates = {gate(1, kXor, {fromInput(1), fromInput(2, 3)}), gate(2, kNand, {fromInput(1), fromGate(1), fromQBar(1)})};
-    c.flipFlops = {flipFlop(1, kModeJK, {kTied5V, kSrcInput, 0}, {kTied0V, kSrcInput, 0}, fromClock(), fromInput(2)),
-                   flipFlop(2, kModeData, fromGate(2), {}, fromClock(), fromRail(true))};
+    c.gates = {gate(1, kXor, {fromInput(1), fromInput(2, 3)}),
+               gate(2, kNand, {fromInput(1), fromGate(1), fromQBar(1)})};
+    c.flipFlops = {
+        flipFlop(1, kModeJK, {kTied5V, kSrcInput, 0}, {kTied0V, kSrcInput, 0}, fromClock(), fromInput(2)),
+        flipFlop(2, kModeData, fromGate(2), {}, fromClock(), fromRail(true))};
     c.hexDisplay = HexDisplay{1, 30, 5, -1, false, {fromGate(1), fromGate(2), fromQ(1), fromQ(2)}};
     PortOutputDevice po;
     po.x = 25;
@@ -103,13 +105,14 @@ TEST(SimFile, WritesEverySectionInItsLayout) {
     EXPECT_EQ(lines[1], "DATA");
     EXPECT_EQ(lines.back(), "ENDDATA");
     // Inputs are number, x, y; the first output follows ENDINPUT with its name first.
-    EXPECT_EQ(firstLines(lines, 12), (std::vector<std::string>{"SIMULATION FILE", "DATA", "1", "2", "2", "2", "2",
-                                                                "4", "ENDINPUT", "Sum", "1", "40"}));
+    EXPECT_EQ(firstLines(lines, 12), (std::vector<std::string>{"SIMULATION FILE", "DATA", "1", "2", "2", "2",
+                                                               "2", "4", "ENDINPUT", "Sum", "1", "40"}));
     // A wire: number, source id and kind, destination id and kind, point count, then the points.
     const std::size_t w = indexOf(lines, "ENDOUTPUT") + 1;
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(w),
-                                       lines.begin() + static_cast<std::ptrdiff_t>(w) + 12),
-              (std::vector<std::string>{"1", "1", "2", "1", "1", "3", "100", "40", "200", "40", "200", "60"}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(w),
+                                 lines.begin() + static_cast<std::ptrdiff_t>(w) + 12),
+        (std::vector<std::string>{"1", "1", "2", "1", "1", "3", "100", "40", "200", "40", "200", "60"}));
     // Section keywords in their order, each once.
     std::size_t last = 0;
     for (int s = 0; s <= static_cast<int>(Section::Random); ++s) {
@@ -125,7 +128,8 @@ TEST(SimFile, WritesEverySectionInItsLayout) {
     EXPECT_EQ(lines[indexOf(lines, "ENDCLOCK") - 1], "7");
     // The bytes: one line per value with CR LF.
     EXPECT_EQ(writeSimText(Circuit{}),
-              "SIMULATION FILE\r\nDATA\r\nENDINPUT\r\nENDOUTPUT\r\nENDWIRE\r\nENDGATES\r\nENDFLIPFLOP\r\nENDHEXDISP\r\n"
+              "SIMULATION "
+              "FILE\r\nDATA\r\nENDINPUT\r\nENDOUTPUT\r\nENDWIRE\r\nENDGATES\r\nENDFLIPFLOP\r\nENDHEXDISP\r\n"
               "ENDPORTDEV\r\nENDCLOCK\r\nENDPORTINPUT\r\nENDHEXCOUNTER\r\nENDMUX\r\nENDENCODER\r\nENDTEXT\r\n"
               "ENDSOUND\r\nENDPOWERRAILS\r\nENDDEMUX\r\nENDRANDOM\r\nENDDATA\r\n");
 }
@@ -185,23 +189,24 @@ TEST_P(SectionError, CutShortGivesItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySection, SectionError,
-    ::testing::Values(SectionCase{Section::Inputs, "Data has incorrect format, (Incorrect Inputs). "},
-                      SectionCase{Section::Outputs, "Data has incorrect format, (Incorrect Outputs). "},
-                      SectionCase{Section::Wires, "Data has incorrect format, (Incorrect Connectors). "},
-                      SectionCase{Section::Gates, "Data has incorrect format, (Incorrect Gates). "},
-                      SectionCase{Section::FlipFlops, "Data has incorrect format, (Incorrect Flip-flops). "},
-                      SectionCase{Section::HexDisplay, "Data has incorrect format, (Incorrect Hex Display). "},
-                      SectionCase{Section::PortOutput, "Data has incorrect format, (Incorrect Port Output Device). "},
-                      SectionCase{Section::Clock, "Data has incorrect format, (Incorrect Clock Input). "},
-                      SectionCase{Section::PortInput, "Data has incorrect format, (Incorrect Port Input Device). "},
-                      SectionCase{Section::Counter, "Data has incorrect format, (Incorrect Hex Counter Device). "},
-                      SectionCase{Section::Mux, "Data has incorrect format, (Incorrect MUX Device). "},
-                      SectionCase{Section::Encoder, "Data has incorrect format, (Incorrect Encoder Device). "},
-                      SectionCase{Section::Texts, "Data has incorrect format, (Incorrect Text List). "},
-                      SectionCase{Section::Sound, "Data has incorrect format, (Incorrect Sound Device). "},
-                      SectionCase{Section::PowerRails, "Data has incorrect format, (Incorrect Power Rails). "},
-                      SectionCase{Section::Demux, "Data has incorrect format, (Incorrect DeMultiplexer). "},
-                      SectionCase{Section::Random, "Data has incorrect format, (Incorrect Random Generator). "}));
+    ::testing::Values(
+        SectionCase{Section::Inputs, "Data has incorrect format, (Incorrect Inputs). "},
+        SectionCase{Section::Outputs, "Data has incorrect format, (Incorrect Outputs). "},
+        SectionCase{Section::Wires, "Data has incorrect format, (Incorrect Connectors). "},
+        SectionCase{Section::Gates, "Data has incorrect format, (Incorrect Gates). "},
+        SectionCase{Section::FlipFlops, "Data has incorrect format, (Incorrect Flip-flops). "},
+        SectionCase{Section::HexDisplay, "Data has incorrect format, (Incorrect Hex Display). "},
+        SectionCase{Section::PortOutput, "Data has incorrect format, (Incorrect Port Output Device). "},
+        SectionCase{Section::Clock, "Data has incorrect format, (Incorrect Clock Input). "},
+        SectionCase{Section::PortInput, "Data has incorrect format, (Incorrect Port Input Device). "},
+        SectionCase{Section::Counter, "Data has incorrect format, (Incorrect Hex Counter Device). "},
+        SectionCase{Section::Mux, "Data has incorrect format, (Incorrect MUX Device). "},
+        SectionCase{Section::Encoder, "Data has incorrect format, (Incorrect Encoder Device). "},
+        SectionCase{Section::Texts, "Data has incorrect format, (Incorrect Text List). "},
+        SectionCase{Section::Sound, "Data has incorrect format, (Incorrect Sound Device). "},
+        SectionCase{Section::PowerRails, "Data has incorrect format, (Incorrect Power Rails). "},
+        SectionCase{Section::Demux, "Data has incorrect format, (Incorrect DeMultiplexer). "},
+        SectionCase{Section::Random, "Data has incorrect format, (Incorrect Random Generator). "}));
 
 TEST(SimFile, WirePointCountOutsideOneToTen) {
     for (int n : {0, 11, -1}) {
@@ -212,7 +217,8 @@ TEST(SimFile, WirePointCountOutsideOneToTen) {
         lines[count] = std::to_string(n);
         // Enough point lines follow for any count, so only the count itself is wrong.
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(count) + 1, 22, "0");
-        EXPECT_EQ(readCircuitLines(lines).message, "Data has incorrect format, (Incorrect Connectors). ") << n;
+        EXPECT_EQ(readCircuitLines(lines).message, "Data has incorrect format, (Incorrect Connectors). ")
+            << n;
     }
     // Ten points read.
     Circuit ten;
@@ -226,9 +232,9 @@ TEST(SimFile, EndDataWhereAnOptionalSectionWouldBeginEndsTheCircuit) {
     const Circuit c = fullCircuit();
     const auto lines = writeCircuitLines(c);
     // After each section from the clock on, "ENDDATA" in place of the rest.
-    const Section lastRead[] = {Section::Clock, Section::PortInput, Section::Counter, Section::Mux,
-                                Section::Encoder, Section::Texts, Section::Sound, Section::PowerRails,
-                                Section::Demux};
+    const Section lastRead[] = {Section::Clock, Section::PortInput,  Section::Counter,
+                                Section::Mux,   Section::Encoder,    Section::Texts,
+                                Section::Sound, Section::PowerRails, Section::Demux};
     for (Section s : lastRead) {
         auto cut = firstLines(lines, indexOf(lines, endKeyword(s)) + 1);
         cut.emplace_back("ENDDATA");
@@ -281,7 +287,8 @@ TEST(SimFile, CutsNamesAndTextsAndReadsBadNumbersAsZero) {
     EXPECT_EQ(o.source.kind, 0);  // a kind that is no number: not connected
     EXPECT_EQ(o.source.id, 12);
     EXPECT_EQ(r.document.circuit.texts[0].text, std::string(100, 'x'));
-    for (const char* bad : {"", "x1", "1x", "99999999999", "+-3", "0x10"}) EXPECT_EQ(lineValue(bad), 0) << bad;
+    for (const char* bad : {"", "x1", "1x", "99999999999", "+-3", "0x10"})
+        EXPECT_EQ(lineValue(bad), 0) << bad;
     EXPECT_EQ(lineValue("-7"), -7);
     EXPECT_EQ(lineValue("+7"), 7);
 }
@@ -294,7 +301,8 @@ TEST(SimFile, SingleDeviceSectionKeepsItsLastRecord) {
     auto lines = writeCircuitLines(a);
     const auto other = writeCircuitLines(b);
     const std::size_t at = indexOf(lines, "ENDCLOCK");
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), other.begin() + static_cast<std::ptrdiff_t>(at - 4),
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 other.begin() + static_cast<std::ptrdiff_t>(at - 4),
                  other.begin() + static_cast<std::ptrdiff_t>(at));
     const auto r = readCircuitLines(lines);
     ASSERT_TRUE(r.ok());
