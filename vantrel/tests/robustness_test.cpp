@@ -102,7 +102,9 @@ void check(const std::vector<std::string>& lines, const std::set<std::string>& a
     exercise(r.document.circuit);
     // Skipping port records by their keyword may read differently, but only with a format message.
     const auto failing = readCircuitLines(lines, [] { return std::string("driver"); });
-    if (!failing.ok()) EXPECT_TRUE(allowed.count(failing.message)) << failing.message;
+    if (!failing.ok()) {
+        EXPECT_TRUE(allowed.count(failing.message)) << failing.message;
+    }
 }
 
 TEST(Robustness, EveryTruncation) {
