@@ -148,10 +148,17 @@ void LogViewer::draw(Canvas& c) const {
     const bool hexRow = log_.records.front().empty() ? false : log_.records.front()[0] != 'Z';
     c.setFont(viewerFont(16));
     if (hexRow) {
+        // A digit that would run into the one before it is left out, so a zoomed-out row stays
+        // readable.
+        int free = kChartLeft;
         for (int t = scroll_; t < last; ++t) {
             const std::string& r = log_.records[static_cast<std::size_t>(t)];
             if (r.empty() || r[0] == 'Z') continue;
-            c.text({xOf(t) + 1, kRowsTop + 2}, std::string(1, r[0]));
+            const std::string digit(1, r[0]);
+            const int x = xOf(t) + 1;
+            if (x < free) continue;
+            c.text({x, kRowsTop + 2}, digit);
+            free = x + c.textWidth(digit) + 2;
         }
     }
     const std::size_t rows = log_.names.size();
