@@ -2,9 +2,10 @@
 
 #include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
+#include "vantrel/model/vantrel_cli.h"
 
 int main(int argc, char** argv) {
-    const corvessa::ProgramCli cli{"vantrel", "Digital Simulator", {}};
+    const corvessa::ProgramCli cli = vantrel::vantrelCli();
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Vantrel, cli, [] {
         return new corvessa::PlaceholderWindow("Digital Simulator", {{"Options", "DrawGrid", "1"},
                                                                      {"Options", "ShowNames", "0"},

@@ -183,7 +183,7 @@ private slots:
         };
         const Case cases[] = {
             {"vantrel", {"--version"}, 0, ""},
-            {"vantrel", {"no-such-command"}, 2, "vantrel: unexpected argument \"no-such-command\"\n"},
+            {"vantrel", {"no-such-command"}, 2, "vantrel: unknown command \"no-such-command\"\n"},
             {"tessaly", {"--bogus"}, 2, "tessaly: unknown option \"--bogus\"\nUsage:\n"},
             {"orbanel", {"--bogus"}, 2, "orbanel: unknown option \"--bogus\"\nUsage:\n"},
             {"orbanel", {"nonsense"}, 2, "orbanel: unknown command \"nonsense\"\nUsage:\n"},
