@@ -110,7 +110,7 @@ void paintOutput(Canvas& canvas, const Circuit& c, const CircuitView& v, const C
     if (p.outputSuffix.empty()) return;
     canvas.setFont(outputLabelFont(v.scale));
     const std::string label = std::string(1, c.outputName()) + p.outputSuffix;
-    canvas.text({v.gridPixelX(c.outputX + 2.9), v.gridPixelY(c.outputY + 1) - canvas.textHeight(label) / 2},
+    canvas.text({v.gridPixelX(c.outputX + 2.9), v.gridPixelY(c.outputY + 1.0) - canvas.textHeight(label) / 2},
                 label);
 }
 

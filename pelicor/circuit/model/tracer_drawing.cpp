@@ -86,7 +86,7 @@ void paintTracer(Canvas& canvas, const Tracer& tracer, const CircuitView& v, cor
         const Point pin = gateOutputPin(c.gate(n));
         light(canvas, {v.pixelX(pin.x) + 4, v.pixelY(pin.y)}, 8, gateLight(levels.gate(n)));
     }
-    light(canvas, {v.gridPixelX(c.outputX + 1.4), v.gridPixelY(c.outputY + 1)}, 10,
+    light(canvas, {v.gridPixelX(c.outputX + 1.4), v.gridPixelY(c.outputY + 1.0)}, 10,
           outputLight(levels.output));
 
     for (int n : levels.feedbackGates) {
