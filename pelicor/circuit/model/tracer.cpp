@@ -30,15 +30,17 @@ public:
             return -1;
         }
         const Gate& g = c_.gate(gate);
+        // Every connected slot is worked out, an unknown one too: a loop behind any slot is found.
         int ones = 0, connected = 0;
+        bool unknown = false;
         for (int s : g.source) {
             if (s == kNoSource) continue;
             const int v = valueOf(s);
-            if (v < 0) return -1;
+            unknown = unknown || v < 0;
             ++connected;
-            ones += v;
+            ones += v > 0 ? 1 : 0;
         }
-        if (connected == 0) return -1;
+        if (connected == 0 || unknown) return -1;
         int v = 0;
         switch (corvessa::gateBody(g.gateKind())) {
             case corvessa::GateBody::Triangle:
@@ -180,8 +182,8 @@ std::vector<TimingSignal> timingSignals(int gateCount) {
     return s;
 }
 
-void checkAllSignals(std::vector<TimingSignal>& signals, bool checked) {
-    for (TimingSignal& s : signals) s.checked = checked;
+void checkAllSignals(std::vector<TimingSignal>& signalList, bool checked) {
+    for (TimingSignal& s : signalList) s.checked = checked;
 }
 
 }  // namespace pelicor

@@ -96,6 +96,6 @@ struct TimingSignal {
 // The "&Signal" menu: "Output", "Gate n" from the highest number down to 1, "Input A".."Input D".
 std::vector<TimingSignal> timingSignals(int gateCount);
 // "&Add All" / "&Remove All".
-void checkAllSignals(std::vector<TimingSignal>& signals, bool checked);
+void checkAllSignals(std::vector<TimingSignal>& signalList, bool checked);
 
 }  // namespace pelicor

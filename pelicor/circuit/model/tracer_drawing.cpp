@@ -91,7 +91,8 @@ void paintTracer(Canvas& canvas, const Tracer& tracer, const CircuitView& v, cor
 
     for (int n : levels.feedbackGates) {
         if (!c.hasGate(n)) continue;
-        paintGateLabel(canvas, v, c.gate(n), 1.2, kTracerFeedback);
+        const Gate& g = c.gate(n);
+        paintGateLabel(canvas, v, g, g.y - checkLabelRow(g, tracer.showNumbers()), kTracerFeedback);
     }
 }
 
@@ -220,22 +221,22 @@ TimingLayout timingLayout(Canvas& metrics) {
     return l;
 }
 
-PictureSize timingPictureSize(Canvas& metrics, const std::vector<TimingSignal>& signals) {
+PictureSize timingPictureSize(Canvas& metrics, const std::vector<TimingSignal>& signalList) {
     const TimingLayout l = timingLayout(metrics);
     const int rows = static_cast<int>(
-        std::count_if(signals.begin(), signals.end(), [](const auto& s) { return s.checked; }));
+        std::count_if(signalList.begin(), signalList.end(), [](const auto& s) { return s.checked; }));
     return {4 * l.w + 16 * 2 * l.w + l.w, l.top + rows * l.rowHeight + 4};
 }
 
-void drawTiming(Canvas& canvas, const std::vector<TimingSignal>& signals, const TraceStrings& trace) {
-    const PictureSize size = timingPictureSize(canvas, signals);
+void drawTiming(Canvas& canvas, const std::vector<TimingSignal>& signalList, const TraceStrings& trace) {
+    const PictureSize size = timingPictureSize(canvas, signalList);
     const TimingLayout l = timingLayout(canvas);
     canvas.fillRect({0, 0, size.width, size.height}, colors::White);
     canvas.setFont(Font{"Times New Roman", 10, true, false, false, colors::Black});
     canvas.text({4, 4}, "Trace");
     canvas.setFont(kTimingFont);
     int top = l.top;
-    for (const TimingSignal& s : signals) {
+    for (const TimingSignal& s : signalList) {
         if (!s.checked) continue;
         canvas.text({4, top}, s.caption);
         const std::string& values = trace.values[static_cast<std::size_t>(std::clamp(s.index, 0, 54))];

@@ -52,11 +52,11 @@ struct TimingLayout {
 };
 TimingLayout timingLayout(corvessa::Canvas& metrics);
 // The whole diagram: every checked signal has a row.
-PictureSize timingPictureSize(corvessa::Canvas& metrics, const std::vector<TimingSignal>& signals);
+PictureSize timingPictureSize(corvessa::Canvas& metrics, const std::vector<TimingSignal>& signalList);
 // "Trace", then one row per checked signal in menu order: its caption, then 16 steps of two "W"
 // widths from four "W" widths on, green at the row's top for 1, red at its bottom for 0, grey
 // uprights where the value changes.
-void drawTiming(corvessa::Canvas& canvas, const std::vector<TimingSignal>& signals,
+void drawTiming(corvessa::Canvas& canvas, const std::vector<TimingSignal>& signalList,
                 const TraceStrings& trace);
 
 }  // namespace pelicor

@@ -4,8 +4,6 @@
 
 #include "pelicor/circuit/model/circuit.h"
 
-#include <gtest/gtest.h>
-
 namespace pelicor::test {
 
 // Rails by input: A..D and their complements.

@@ -7,6 +7,8 @@
 
 #include "circuit_builder.h"
 
+#include <gtest/gtest.h>
+
 namespace pelicor {
 namespace {
 

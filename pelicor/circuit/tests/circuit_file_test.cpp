@@ -5,6 +5,8 @@
 
 #include "circuit_builder.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 

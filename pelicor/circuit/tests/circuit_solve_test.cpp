@@ -6,6 +6,8 @@
 
 #include "circuit_builder.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 namespace pelicor {

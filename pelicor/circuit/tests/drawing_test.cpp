@@ -9,6 +9,8 @@
 
 #include "circuit_builder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace pelicor {
@@ -220,9 +222,9 @@ TEST(TimingDrawing, UncheckedSignalsCloseTheGap) {
     b.feed(g, 1, kA);
     b.output(g);
     const TraceStrings t = traceAllInputs(b.c);
-    std::vector<TimingSignal> signals = timingSignals(1);
+    std::vector<TimingSignal> signalList = timingSignals(1);
     RecordingCanvas all;
-    drawTiming(all, signals, t);
+    drawTiming(all, signalList, t);
     const int rowA = all.findText("Input A")->points[0].y;
     const int rowB = all.findText("Input B")->points[0].y;
     RecordingCanvas metrics;
@@ -233,12 +235,12 @@ TEST(TimingDrawing, UncheckedSignalsCloseTheGap) {
     EXPECT_TRUE(all.hasLine({x0, rowA + l.rowHeight - 3}, {x0 + 2 * l.w, rowA + l.rowHeight - 3}));
     EXPECT_TRUE(all.hasLine({x0 + 2 * l.w, rowA + 2}, {x0 + 4 * l.w, rowA + 2}));
 
-    signals[2].checked = false;  // "Input A"
+    signalList[2].checked = false;  // "Input A"
     RecordingCanvas fewer;
-    drawTiming(fewer, signals, t);
+    drawTiming(fewer, signalList, t);
     EXPECT_FALSE(fewer.findText("Input A"));
     EXPECT_EQ(fewer.findText("Input B")->points[0].y, rowA);
-    EXPECT_EQ(timingPictureSize(metrics, signals).height + l.rowHeight,
+    EXPECT_EQ(timingPictureSize(metrics, signalList).height + l.rowHeight,
               timingPictureSize(metrics, timingSignals(1)).height);
 }
 

@@ -1,10 +1,12 @@
 // The tracer: stepping and switches, the levels with their feedback cut-off, the trace of all rows
-// with its text copy, and the timing diagram's signals.
+// with its text copy, and the timing diagram's signalList.
 
 #include "pelicor/circuit/model/tracer.h"
 #include "pelicor/circuit/model/circuit_solve.h"
 
 #include "circuit_builder.h"
+
+#include <gtest/gtest.h>
 
 namespace pelicor {
 namespace {
