@@ -132,18 +132,20 @@ TEST(CircuitReaderRobustness, MutatedAndTruncatedFiles) {
     int read = 0, refused = 0;
     for (const std::string& bytes : mutations(kCir, 7, 3000)) {
         const auto r = parseCircuitFile("/m/c.CIR", bytes);
-        if (r.ok()) {
-            ++read;
-        } else {
+        if (!r.ok()) {
+            // A refused file leaves the empty circuit, used below once.
             ++refused;
             EXPECT_EQ(r.message.rfind("File /m/c.CIR has incorrect format.", 0), 0u) << r.message;
             EXPECT_EQ(r.document, Circuit{});
+            continue;
         }
+        ++read;
         exercise(r.document);
         if (::testing::Test::HasFatalFailure()) return;
     }
     EXPECT_GT(read, 500);
     EXPECT_GT(refused, 500);
+    exercise(Circuit{});
 }
 
 }  // namespace
