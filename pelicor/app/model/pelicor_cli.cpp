@@ -1,6 +1,8 @@
 #include "pelicor/app/model/pelicor_cli.h"
 
 #include "common/model/encoding.h"
+#include "pelicor/circuit/model/circuit_file.h"
+#include "pelicor/circuit/model/circuit_solve.h"
 #include "pelicor/core/equation.h"
 #include "pelicor/core/quine_mccluskey.h"
 #include "pelicor/core/truth_table.h"
@@ -71,8 +73,29 @@ std::optional<LoadedTable> loadTable(const std::string& path, std::ostream& err,
             table.setName(k, names[static_cast<std::size_t>(k - 1)]);
         if (names.size() >= 5) table.setName(13, names[4]);
         loaded.kmapInputs = eval.inputCount();
+    } else if (ext == ".CIR") {
+        // As "&Truth Table && K-Map" hands the circuit over: its output string over four inputs.
+        const auto file = readCircuitFile(path);
+        if (!file.ok()) {
+            err << corvessa::batchMessage(file.message) << "\n";
+            return std::nullopt;
+        }
+        const Circuit& circuit = file.document;
+        const std::string refusal = solveRefusal(circuit, SolveCommand::TruthTableKMap);
+        if (!refusal.empty()) {
+            err << refusal << "\n";
+            return std::nullopt;
+        }
+        const CircuitEvaluation eval = evaluateCircuit(circuit);
+        table.inputCount = 4;
+        table.initTruth();
+        for (int r = 0; r < 16; ++r)
+            table.setCode(r, eval.outputs[static_cast<std::size_t>(r)] == '1' ? 1 : 0);
+        for (int k = 1; k <= 4; ++k) table.setName(k, circuit.inputName(k));
+        table.setName(13, circuit.outputName());
+        loaded.kmapInputs = eval.inputCount();
     } else {
-        err << "pelicor: " << path << ": the file type is told by its extension: .TRT, .PLA or .EQU\n";
+        err << "pelicor: " << path << ": the file type is told by its extension: .TRT, .PLA, .EQU or .CIR\n";
         exitCode = corvessa::kExitUsage;
         return std::nullopt;
     }
@@ -82,7 +105,7 @@ std::optional<LoadedTable> loadTable(const std::string& path, std::ostream& err,
 
 bool oneFile(const std::vector<std::string>& args, std::ostream& err, const char* command) {
     if (args.size() == 1) return true;
-    err << "pelicor " << command << ": expects one FILE (.TRT, .PLA or .EQU)\n";
+    err << "pelicor " << command << ": expects one FILE (.TRT, .PLA, .EQU or .CIR)\n";
     return false;
 }
 
@@ -120,16 +143,73 @@ int runMinimise(const std::vector<std::string>& args, std::ostream& out, std::os
     return corvessa::kExitOk;
 }
 
+// A circuit file for "function" and "check"; on failure writes the message (or the usage) and gives
+// the exit code in code.
+std::optional<Circuit> loadCircuit(const std::vector<std::string>& args, std::ostream& err,
+                                   const char* command, int& code) {
+    if (args.size() != 1 || upperExtension(args[0]) != ".CIR") {
+        err << "pelicor " << command << ": expects one FILE.CIR\n";
+        code = corvessa::kExitUsage;
+        return std::nullopt;
+    }
+    auto file = readCircuitFile(args[0]);
+    if (!file.ok()) {
+        err << corvessa::batchMessage(file.message) << "\n";
+        code = corvessa::kExitFailed;
+        return std::nullopt;
+    }
+    return std::move(file.document);
+}
+
+int runFunction(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int code = 0;
+    const auto circuit = loadCircuit(args, err, "function", code);
+    if (!circuit) return code;
+    const std::string refusal = solveRefusal(*circuit, SolveCommand::BooleanFunction);
+    if (!refusal.empty()) {
+        err << refusal << "\n";
+        return corvessa::kExitFailed;
+    }
+    out << booleanFunctionString(*circuit) << "\n";
+    if (!circuit->gates.empty()) {
+        const CircuitFunctions f = circuitFunctions(*circuit);
+        out << f.outputLine << "\n";
+        for (const std::string& line : f.gateLines) out << line << "\n";
+    }
+    return corvessa::kExitOk;
+}
+
+// Exit code of "check" when it finds faults.
+constexpr int kExitCheckFailed = 3;
+
+int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int code = 0;
+    const auto circuit = loadCircuit(args, err, "check", code);
+    if (!circuit) return code;
+    const CircuitCheck check = testCirc(*circuit);
+    if (check.noOutput) out << kNoOutputLabel << "\n";
+    for (int n : check.wrongGates())
+        out << "gate " << n << ": " << gateFaultLabel(check.faults[static_cast<std::size_t>(n - 1)]) << "\n";
+    return check.correct ? corvessa::kExitOk : kExitCheckFailed;
+}
+
 }  // namespace
 
 corvessa::ProgramCli pelicorCli() {
-    return {"pelicor",
-            "Boolean Evaluator",
-            {{"table", "FILE.TRT|FILE.PLA|FILE.EQU",
-              "print the truth table as \"Copy Truth table as text\" copies it", runTable},
-             {"minimise", "FILE.TRT|FILE.PLA|FILE.EQU",
-              "print the prime implicants, the minimal cover and (up to 4 inputs) the K-map equation",
-              runMinimise}}};
+    return {
+        "pelicor",
+        "Boolean Evaluator",
+        {{"table", "FILE.TRT|FILE.PLA|FILE.EQU|FILE.CIR",
+          "print the truth table as \"Copy Truth table as text\" copies it", runTable},
+         {"minimise", "FILE.TRT|FILE.PLA|FILE.EQU|FILE.CIR",
+          "print the prime implicants, the minimal cover and (up to 4 inputs) the K-map equation",
+          runMinimise},
+         {"function", "FILE.CIR",
+          "print the circuit's Boolean function, then the output's and every gate's function line",
+          runFunction},
+         {"check", "FILE.CIR",
+          "print \"No Output!\" and every wrong gate as \"gate N: LABEL\"; exit 3 when the circuit is wrong",
+          runCheck}}};
 }
 
 }  // namespace pelicor

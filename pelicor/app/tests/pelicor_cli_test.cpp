@@ -136,3 +136,104 @@ TEST_F(PelicorCli, ErrorsAndUsage) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_NE(out.find("pelicor minimise"), std::string::npos);
 }
+
+// ---- Circuits ----------------------------------------------------------------------------------------
+
+namespace {
+
+// Z = [[A*B]+C] with the names P, Q, R, S and F: a NAND gate feeding a NOR gate.
+const std::string kNandNor =
+    "BOOLEAN CIRCUIT\r\n"
+    "     2\r\n"
+    "     5   100   200     0     0     1     2     0     0    12     3\r\n"
+    "     6     1   300     0     0     3     4     0     0    22     3\r\n"
+    "     5\r\n"
+    "     2     1   140    65   240    65\r\n"
+    "     2     1   100    75   240    75\r\n"
+    "     3     2   309    80   309    65   445    65\r\n"
+    "     2     2    60    75   450    75\r\n"
+    "     2   500   509    80   610    80\r\n"
+    "     2     5\r\n"
+    "    30     3\r\n"
+    "PQRSF\r\n"
+    "STARTTEXT\r\n"
+    "ENDTEXT\r\n";
+
+// Output unconnected, an AND gate with one input, a NOT gate with none.
+const std::string kFaulty =
+    "BOOLEAN CIRCUIT\r\n"
+    "     2\r\n"
+    "     2   100     0     0     0     1     0     0     0    12     3\r\n"
+    "     1     0     0     0     0     0     0     0     0    22     9\r\n"
+    "     1\r\n"
+    "     2     1   140    65   240    65\r\n"
+    "     0     0\r\n"
+    "    34    14\r\n";
+
+}  // namespace
+
+TEST_F(PelicorCli, TableOfACircuitIsItsFourInputTable) {
+    EXPECT_EQ(run({"table", file("nn.CIR", kNandNor)}), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_NE(out.find("DEC\tONES\tS\tR\tQ\tP\tF\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n3\t2\t0\t0\t1\t1\t1\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\n11\t3\t1\t0\t1\t1\t1\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\n7\t3\t0\t1\t1\t1\t0\r\n"), std::string::npos);
+    EXPECT_EQ(run({"minimise", file("nn2.cir", kNandNor)}), 0);
+    EXPECT_EQ(out.rfind("prime -011\ncover -011\nkmap ", 0), 0u) << out;
+}
+
+TEST_F(PelicorCli, FunctionPrintsTheStringThenOutputAndGateLines) {
+    EXPECT_EQ(run({"function", file("nn.CIR", kNandNor)}), 0);
+    EXPECT_EQ(out, "[[A*B]+C]\nZ= [[A*B]+C]\n1= [A*B]\n2= [1+C]  =  [[A*B]+C]\n");
+    EXPECT_EQ(err, "");
+
+    // Without gates only the string.
+    const std::string rail =
+        file("rail.CIR",
+             "BOOLEAN CIRCUIT\r\n     0\r\n     1\r\n     2   500    40   300   690   300\r\n"
+             "   250     1\r\n    34    14\r\n");
+    EXPECT_EQ(run({"function", rail}), 0);
+    EXPECT_EQ(out, "[B]\n");
+}
+
+TEST_F(PelicorCli, CheckListsTheOutputThenTheWrongGates) {
+    EXPECT_EQ(run({"check", file("nn.CIR", kNandNor)}), 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(run({"check", file("bad.CIR", kFaulty)}), 3);
+    EXPECT_EQ(out, "No Output!\ngate 1: Invalid Inputs\ngate 2: No Inputs\n");
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(PelicorCli, CircuitCommandsRefuseAsTheSolveMenuDoes) {
+    const std::string faulty = file("f.CIR", kFaulty);
+    EXPECT_EQ(run({"table", faulty}), 1);
+    EXPECT_EQ(err, "No Output Specified\n");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(run({"function", faulty}), 1);
+    EXPECT_EQ(err, "No Output Specified!\n");
+    std::string connected = kFaulty;
+    connected.replace(connected.find("     0     0\r\n    34"), 12, "     2     2");
+    connected.replace(connected.find("     1\r\n     2     1"), 6, "     2");
+    connected.insert(connected.find("     2     2\r\n"), "     2   500   509   200   690   300\r\n");
+    const std::string wrong = file("w.CIR", connected);
+    EXPECT_EQ(run({"function", wrong}), 1);
+    EXPECT_EQ(err, "Errors Detected in Circuit!\n");
+    EXPECT_EQ(run({"table", wrong}), 1);
+    EXPECT_EQ(err, "Errors Detected in Circuit!\n");
+}
+
+TEST_F(PelicorCli, CircuitFilesThatCannotBeRead) {
+    const std::string missing = (dir_ / "missing.CIR").string();
+    for (const char* command : {"table", "function", "check"}) {
+        EXPECT_EQ(run({command, missing}), 1) << command;
+        EXPECT_EQ(err, "File " + missing + " Could not be found.\n");
+    }
+    const std::string bad = file("bad.CIR", "BOOLEAN CIRCUIT\r\n    51\r\n");
+    EXPECT_EQ(run({"check", bad}), 1);
+    EXPECT_EQ(err, "File " + bad + " has incorrect format.\nToo many gates, (Has 51, but maximum is 50).\n");
+    EXPECT_EQ(run({"check", file("x.EQU", "")}), 2);
+    EXPECT_EQ(run({"function"}), 2);
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.find("pelicor check FILE.CIR"), std::string::npos);
+}
