@@ -105,8 +105,9 @@ void drawPairExplanation(Canvas& canvas, const TutorUnits& u, const Term& loop, 
     const char first = side ? 'D' : 'B';
     const char second = side ? 'C' : 'A';
     canvas.setFont(tutorFont(16, colors::Navy));
-    canvas.text({W, y}, side ? "Side Row:" : "Top Row:");
-    int x = 6 * W;
+    const std::string label = side ? "Side Row:" : "Top Row:";
+    canvas.text({W, y}, label);
+    int x = std::max(6 * W, W + canvas.textWidth(label) + W / 2);
     const Span span = pairSpan(p, q);
     std::vector<int> positions;
     if (span.wraps)
@@ -120,8 +121,9 @@ void drawPairExplanation(Canvas& canvas, const TutorUnits& u, const Term& loop, 
         canvas.text({x, y}, " ,");
         x += canvas.textWidth(" ,") + W / 3;
     }
-    canvas.text({std::max(x, px(16.2, W)), y}, "\xBB");
-    const int rx = px(17.5, W);
+    const int arrowX = std::max(x, px(16.2, W));
+    canvas.text({arrowX, y}, "\xBB");
+    const int rx = std::max(px(17.5, W), arrowX + canvas.textWidth("\xBB ") + W / 3);
     if (p == kAbsent && q == kAbsent) {
         canvas.text({rx, y}, "\x97");
     } else {
@@ -269,7 +271,9 @@ void paintKMapTutor(Canvas& canvas, const KMapTutor& tutor, const KMapFrame& f, 
             const Term& loop = loops[static_cast<std::size_t>(f.newLoop - 1)];
             frameHeadings(canvas, u, loop);
             const int lineY = px(1.1 * f.newLoop + 7.5, u.H + 1);
-            drawArrow(canvas, {{px(17.5, u.W), px(5.5, u.H)}, {px(26.6, u.W), lineY + u.H / 2}});
+            canvas.setFont(tutorFont(16, colors::Navy));
+            const int from = u.W + canvas.textWidth(f.messages.back()) + u.W / 3;
+            drawArrow(canvas, {{from, 5 * u.H + u.H / 2}, {px(26.6, u.W), lineY + u.H / 2}});
             drawPairExplanation(canvas, u, loop, true);
             drawPairExplanation(canvas, u, loop, false);
         }

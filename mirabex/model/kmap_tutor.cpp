@@ -72,7 +72,7 @@ KMapTutor::KMapTutor(const TutorValues& values, bool random, bool entryMode)
     } else {
         finishTable();
     }
-    frame_ = updateBmp();
+    updateBmp();
 }
 
 void KMapTutor::recompute() {
@@ -111,6 +111,7 @@ void KMapTutor::finishTable() {
     previousEnabled_ = false;
     recompute();
     writeCaption();
+    updateBmp();
 }
 
 void KMapTutor::setValues(const TutorValues& values) {
@@ -124,6 +125,7 @@ void KMapTutor::setValues(const TutorValues& values) {
         nextEnabled_ = true;
         writeCaption();
     }
+    updateBmp();
 }
 
 std::string KMapTutor::ShowHCaption() const {
@@ -157,7 +159,7 @@ void KMapTutor::NextScreen() {
         if (circuitStep_ > loopCount() + 1) nextEnabled_ = false;
     }
     writeCaption();
-    frame_ = updateBmp();
+    updateBmp();
 }
 
 void KMapTutor::PrevScreen() {
@@ -179,7 +181,7 @@ void KMapTutor::PrevScreen() {
     if (step_ < 19) tableShown_ = 1;
     if (step_ <= 1) previousEnabled_ = false;
     writeCaption();
-    frame_ = updateBmp();
+    updateBmp();
 }
 
 KMapFrame KMapTutor::updateBmp() {
@@ -208,6 +210,7 @@ KMapFrame KMapTutor::updateBmp() {
         f.circuit = true;
         f.circuitStep = std::clamp(circuitStep_, 0, loopCount() + 2);
     }
+    frame_ = f;
     return f;
 }
 

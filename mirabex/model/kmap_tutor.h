@@ -76,7 +76,7 @@ public:
     void PrevScreen();
     // The caption of the current step (ShowHCaption).
     std::string ShowHCaption() const;
-    // Redraw: the loop screen's messages and the state it moves on; the window keeps the frame.
+    // Redraw: the loop screen's messages and the state it moves on, kept as frame() for repaints.
     KMapFrame updateBmp();
     const KMapFrame& frame() const { return frame_; }
 

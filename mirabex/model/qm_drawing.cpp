@@ -281,17 +281,25 @@ void drawEquation(Canvas& canvas, const TutorUnits& u, const QmWork& w) {
             canvas.text({x, top + u.H}, " + ");
             x += canvas.textWidth(" + ");
         }
-        canvas.setFont(codeFont(12, colors::Blue));
-        canvas.text({x, top}, t.text());
-        const int cw = canvas.textWidth("0");
+        // Each variable gets a slot wide enough for its letter; its code stands over it.
         canvas.setFont(tutorFont(16, colors::Navy));
+        const int slot = canvas.textWidth("D") + 4;
+        const std::string codes = t.text();
         for (int v = 0; v < 4; ++v) {
-            const int code = t.codes[static_cast<std::size_t>(v)];
-            if (code != kAbsent) drawLetter(canvas, {x + v * cw, top + u.H}, letters[v], code == 0);
+            const std::string code(1, codes[static_cast<std::size_t>(v)]);
+            canvas.setFont(codeFont(12, colors::Blue));
+            canvas.text({x + v * slot + (slot - canvas.textWidth(code)) / 2, top}, code);
+            const int literal = t.codes[static_cast<std::size_t>(v)];
+            canvas.setFont(tutorFont(16, colors::Navy));
+            if (literal != kAbsent) {
+                const std::string letter(1, letters[v]);
+                drawLetter(canvas, {x + v * slot + (slot - canvas.textWidth(letter)) / 2, top + u.H},
+                           letters[v], literal == 0);
+            }
         }
         const int rowY = c.rowsTop + p * c.rowPitch + c.rowPitch / 2;
-        drawArrow(canvas, {{c.mintermsLeft - 8, rowY}, {x + 2 * cw, top - 2}}, 1, 8);
-        x += std::max(4 * cw, canvas.textWidth("DCBA")) + 4;
+        drawArrow(canvas, {{c.mintermsLeft - 8, rowY}, {x + 2 * slot, top - 2}}, 1, 8);
+        x += 4 * slot + 4;
     }
     if (w.equation.size() == 1 && w.primes[static_cast<std::size_t>(w.equation[0])].term.size() == 4) {
         canvas.setFont(tutorFont(16, colors::Navy));

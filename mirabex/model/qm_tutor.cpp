@@ -132,13 +132,16 @@ QmTutor::QmTutor(const TutorValues& values, bool random, bool entryMode)
         nextEnabled_ = false;  // the demonstration waits for the finished table
     else
         finishTable();
-    frame_ = UpDateBmap();
+    UpDateBmap();
 }
 
 bool QmTutor::typeChar(char c) {
     if (!entering_) return false;
     const bool used = entry_.typeChar(c, values_);
-    if (used) work_ = computeQmWork(values_);
+    if (used) {
+        work_ = computeQmWork(values_);
+        UpDateBmap();
+    }
     return used;
 }
 
@@ -167,6 +170,7 @@ void QmTutor::finishTable() {
     previousEnabled_ = false;
     work_ = computeQmWork(values_);
     writeCaption();
+    UpDateBmap();
 }
 
 void QmTutor::setValues(const TutorValues& values) {
@@ -180,6 +184,7 @@ void QmTutor::setValues(const TutorValues& values) {
         previousEnabled_ = false;
         writeCaption();
     }
+    UpDateBmap();
 }
 
 std::vector<Term> QmTutor::equationTerms() const {
@@ -289,7 +294,7 @@ void QmTutor::NextScreen() {
     }
     if (step_ == 35 && circuitStep_ > selectedCount() + 1) nextEnabled_ = false;
     writeCaption();
-    frame_ = UpDateBmap();
+    UpDateBmap();
 }
 
 void QmTutor::PrevScreen() {
@@ -361,7 +366,7 @@ void QmTutor::PrevScreen() {
     }
     if (step_ == 0) previousEnabled_ = false;
     writeCaption();
-    frame_ = UpDateBmap();
+    UpDateBmap();
 }
 
 std::string QmTutor::ShowHCaption() const {
@@ -548,6 +553,7 @@ QmFrame QmTutor::UpDateBmap() {
         f.circuit = true;
         f.circuitStep = std::clamp(circuitStep_, 0, selectedCount() + 2);
     }
+    frame_ = f;
     return f;
 }
 

@@ -128,8 +128,15 @@ void drawQuizLoop(Canvas& canvas, const LoopRect& loop, const Pen& pen, int dx, 
     canvas.setClip(quizMapRect(dx, dy));
     canvas.setPen(pen);
     canvas.setBrush({colors::White, false});
-    for (const int sx : {0, kWrapAcross, -kWrapAcross})
-        for (const int sy : {0, kWrapDown, -kWrapDown})
+    // A loop reaching past an edge comes back in from the opposite edge.
+    std::vector<int> across{0};
+    std::vector<int> down{0};
+    if (loop.left < kQuizLeft) across.push_back(kWrapAcross);
+    if (loop.right > kQuizRight) across.push_back(-kWrapAcross);
+    if (loop.top < kQuizTop) down.push_back(kWrapDown);
+    if (loop.bottom > kQuizBottom) down.push_back(-kWrapDown);
+    for (const int sx : across)
+        for (const int sy : down)
             canvas.ellipse(
                 {loop.left + sx + dx, loop.top + sy + dy, loop.right + sx + dx, loop.bottom + sy + dy});
     canvas.clearClip();
