@@ -218,14 +218,19 @@ void paintQuiz(Canvas& canvas, const SolveMapQuiz& quiz, int width, int height) 
                      {selected ? colors::Red : colors::Maroon, selected ? 3 : 2, PenStyle::Solid});
     }
     if (quiz.dragging()) {
+        // The band and its copies shifted round the map; the copies show only where they fall on it.
         const Point a = quiz.anchor();
         const Point b = quiz.dragPoint();
         canvas.setPen({colors::Lime, 1, PenStyle::Solid});
         canvas.setBrush({colors::White, false});
         const Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        canvas.ellipse(r);
+        canvas.setClip(quizMapRect());
         for (const int sx : {0, kWrapAcross, -kWrapAcross})
             for (const int sy : {0, kWrapDownPlacing, -kWrapDownPlacing})
-                canvas.ellipse({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
+                if (sx != 0 || sy != 0)
+                    canvas.ellipse({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
+        canvas.clearClip();
     }
     if (!quiz.checked()) return;
 

@@ -49,6 +49,9 @@ std::string walkText(Tutor& t, int maxPresses = 5000) {
         head << "step " << f.step;
         if (t.step() != f.step) head << " (then " << t.step() << ")";
         if (f.circuit) head << " circuit " << f.circuitStep;
+        if constexpr (requires { f.newLoop; }) {
+            if (f.newLoop > 0) head << " loop " << f.newLoop;
+        }
         if constexpr (requires { f.comparison; }) {
             if (f.comparison >= 0) {
                 const auto& c = t.work().comparisons[static_cast<std::size_t>(f.comparison)];
