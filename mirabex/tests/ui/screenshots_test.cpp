@@ -148,6 +148,8 @@ void ScreenshotsTest::qmTutor() {
     auto* w = qobject_cast<TQCWin*>(openWindow(dlg, dlg.qmRadio(), true));
     QVERIFY(w);
     save(w->grab().toImage(), "qm_step00_table.png");
+    nextUntil(w, [](const QmTutor& t) { return t.step() == 4; });
+    save(dlg.helpWin()->grab().toImage(), "hint_qm_longest.png");
     nextUntil(w, [](const QmTutor& t) { return t.step() == 12; });
     save(w->grab().toImage(), "qm_step12_first_column.png");
     nextUntil(w, [](const QmTutor& t) { return t.step() == 20; });
