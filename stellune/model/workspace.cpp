@@ -43,6 +43,25 @@ int circuitScrollRange(int outputTerms, int unit, int clientHeight) {
     return std::max(1, ((4 * outputTerms + 11) * unit - clientHeight) / unit);
 }
 
+PictureSize wholeCircuitSize(corvessa::Canvas& metrics, const corvessa::MiniCircuit& circuit,
+                             const TableUnits& units) {
+    corvessa::MiniView v;
+    v.unit = units.u;
+    const corvessa::MiniCircuitResult r =
+        corvessa::measureMiniCircuit(metrics, corvessa::MiniHost::Workspace, circuit, v);
+    return {r.width, r.height + units.h};
+}
+
+void paintWholeCircuit(corvessa::Canvas& canvas, corvessa::MiniForm form,
+                       const corvessa::MiniCircuit& circuit, const TableUnits& units) {
+    const PictureSize size = wholeCircuitSize(canvas, circuit, units);
+    corvessa::MiniView v;
+    v.unit = units.u;
+    v.visibleHeight = size.height;
+    v.area = {0, 0, size.width, size.height};
+    corvessa::paintMiniCircuit(canvas, corvessa::MiniHost::Workspace, form, circuit, v);
+}
+
 Workspace::Workspace() {
     cursor_.init(table_.rowCount, visibleLines_);
 }

@@ -38,6 +38,13 @@ std::string minimisedFilePath(const std::string& fileName);
 // least 1.
 int circuitScrollRange(int outputTerms, int unit, int clientHeight);
 
+// The whole circuit of an output for copies, prints and rendered files: the drawing's width and its
+// height plus H, drawn from its top with the equation unscrolled.
+PictureSize wholeCircuitSize(corvessa::Canvas& metrics, const corvessa::MiniCircuit& circuit,
+                             const TableUnits& units);
+void paintWholeCircuit(corvessa::Canvas& canvas, corvessa::MiniForm form,
+                       const corvessa::MiniCircuit& circuit, const TableUnits& units);
+
 class Workspace {
 public:
     Workspace();
