@@ -232,8 +232,10 @@ void paintEquation(Canvas& canvas, const EquationEntry& entry, const EquationUni
             const char c = term[k - 1];
             canvas.text({x, y}, std::string(1, upper(c)));
             if (c >= 'a') {
+                // Just above the capital, below the letters of the line above.
+                const int bar = y + std::max(1, h / 5);
                 canvas.setPen({colors::Red, 2});
-                canvas.line({x, y + 1}, {x + units.w, y + 1});
+                canvas.line({x, bar}, {x + units.w, bar});
             }
         }
         if (i < count) canvas.text({17 * h, y}, "+");

@@ -183,7 +183,7 @@ TEST(EquationEntry, DrawsTermsOverbarsAndTheCursor) {
     EXPECT_EQ(texts[3].text, "+");
     EXPECT_EQ(texts[3].points[0], (corvessa::Point{17 * 16, 16}));
     EXPECT_EQ(texts[4].points[0], (corvessa::Point{3 * 16, 32}));
-    EXPECT_TRUE(c.hasLine({64, 17}, {73, 17}));
+    EXPECT_TRUE(c.hasLine({64, 19}, {73, 19}));
     EXPECT_EQ(c.ofKind(DrawOp::Kind::Line).size(), 1u);
     // The cursor block after C on line 2, red while the mark is set.
     const auto fills = c.ofKind(DrawOp::Kind::FillRect);

@@ -53,8 +53,11 @@ TStatusDlg::TStatusDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QString::fromLatin1(corvessa::minimiser::kStatusCaption.data(),
                                        static_cast<qsizetype>(corvessa::minimiser::kStatusCaption.size())));
-    setObjectName("StatusDlg");
-    setStyleSheet("#StatusDlg { border: 2px solid #808080; background: #c0c0c0; }");
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    silver.setColor(QPalette::WindowText, Qt::black);
+    setPalette(silver);
+    setAutoFillBackground(true);
     text_ = new QLabel(QString::fromLatin1(corvessa::minimiser::kStatusText.data(),
                                            static_cast<qsizetype>(corvessa::minimiser::kStatusText.size())),
                        this);
@@ -78,6 +81,18 @@ TStatusDlg::TStatusDlg(QWidget* parent)
         const QRect area = screen->geometry();
         move(area.center() - rect().center());
     }
+}
+
+void TStatusDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Without a title bar the box keeps a raised edge of its own.
+    QPainter p(this);
+    p.setPen(Qt::white);
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
 void TStatusDlg::setCountdown(const QString& text) {

@@ -42,6 +42,9 @@ public:
     QString text() const;
     TDistractBar* bar() const { return bar_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* text_;
     QLabel* countdown_;
