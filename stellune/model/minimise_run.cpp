@@ -42,6 +42,15 @@ MinimisePlan planMinimise(MultiTruthTable& table, const std::string& programFold
     MinimisePlan plan;
     if (!table.hasHigh()) {
         plan.kind = MinimisePlan::Kind::NoHighs;
+        plan.result = noHighResult();
+        return plan;
+    }
+    if (table.inputCount <= 0) {
+        plan.kind = MinimisePlan::Kind::Constant;
+        PlaTerm one;
+        for (int k = 0; k < std::clamp(table.outputCount, 0, kMaxMultiOutputs); ++k)
+            one.outputs[static_cast<std::size_t>(k)] = table.value(k + 1, 0) == 1 ? 1 : 0;
+        plan.result = {one};
         return plan;
     }
     if (table.fileName.empty()) {

@@ -20,6 +20,7 @@ namespace stellune {
 struct MinimisePlan {
     enum class Kind {
         NoHighs,     // nothing to minimise: the result is noHighResult(), the run is not made
+        Constant,    // a table without inputs: its constant outputs are the result, no run is needed
         Run,         // run `command`
         SaveFailed,  // messages hold the save's box and kSaveFailed
     };
@@ -30,6 +31,7 @@ struct MinimisePlan {
     bool savedModified = false;  // its modified flag before the run
     corvessa::minimiser::Command command;
     std::vector<std::string> messages;
+    std::vector<PlaTerm> result;  // NoHighs and Constant
 };
 
 // Where the temporary name comes from: a folder, whether a path is taken, and the millisecond tick.
@@ -41,6 +43,8 @@ struct TemporaryNames {
 TemporaryNames systemTemporaryNames(const std::string& folder);
 
 // The steps before the run: no highs, the temporary name, the save, the old result file removed.
+// A table of no inputs is a constant, which the minimiser (it needs one input at least) is not asked
+// about: one term without literals for the outputs that are 1.
 MinimisePlan planMinimise(MultiTruthTable& table, const std::string& programFolder,
                           const TemporaryNames& names);
 

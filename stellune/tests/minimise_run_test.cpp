@@ -52,7 +52,22 @@ TEST(MinimiseRun, ATableWithoutHighsIsNotRun) {
     t.setValue(2, 7, 1);  // beyond the table's rows
     const MinimisePlan plan = planMinimise(t, "/bin", namesIn(dir));
     EXPECT_EQ(plan.kind, MinimisePlan::Kind::NoHighs);
+    EXPECT_EQ(plan.result, noHighResult());
     EXPECT_TRUE(t.fileName.empty());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(MinimiseRun, ATableWithoutInputsIsAConstant) {
+    const corvessa::testing::TempFolder dir("stellune_run");
+    MultiTruthTable t;
+    t.inputCount = 0;
+    t.outputCount = 3;
+    t.initTruth();
+    t.setValue(1, 0, 1);
+    t.setValue(3, 0, 3);
+    const MinimisePlan plan = planMinimise(t, "/bin", namesIn(dir));
+    EXPECT_EQ(plan.kind, MinimisePlan::Kind::Constant);
+    EXPECT_EQ(resultLines(plan.result, t), (std::vector<std::string>{"Z = 1", "Y = 0", "X = 0"}));
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 

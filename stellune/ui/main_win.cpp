@@ -746,17 +746,20 @@ void TMainWin::mnMinEspClick() {
     stopBlink();
     QApplication::processEvents();
     MinimiserRun run;
-    const WorkspaceView before = ws_.view();
     MinimisePlan plan = run.plan(ws_.table());
     switch (plan.kind) {
         case MinimisePlan::Kind::NoHighs:
             corvessa::showInformation(this, kNoHighsMessage);
-            ws_.setResult(noHighResult());
+            ws_.setResult(plan.result);
+            showResultViews();
+            return;
+        case MinimisePlan::Kind::Constant:
+            ws_.setResult(plan.result);
             showResultViews();
             return;
         case MinimisePlan::Kind::SaveFailed:
             for (const std::string& m : plan.messages) corvessa::showError(this, m);
-            setView(before == WorkspaceView::Busy ? WorkspaceView::Table : before);
+            if (ws_.view() == WorkspaceView::Table) startBlink();
             updateCommands();
             return;
         case MinimisePlan::Kind::Run:

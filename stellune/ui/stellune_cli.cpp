@@ -1,7 +1,5 @@
 #include "stellune/ui/stellune_cli.h"
 
-#include <QGuiApplication>
-#include "common/model/encoding.h"
 #include "common/model/program_run.h"
 #include "common/ui/picture_files.h"
 #include "common/ui/qpainter_canvas.h"
@@ -9,6 +7,7 @@
 #include "stellune/ui/minimiser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <map>
 #include <optional>
@@ -97,14 +96,14 @@ std::optional<std::vector<PlaTerm>> minimiseTable(MultiTruthTable& table, int ti
     const MinimisePlan plan = run.plan(table);
     const auto fail = [&](const std::vector<std::string>& messages) {
         for (const std::string& m : messages)
-            err << corvessa::batchMessage(
-                       corvessa::utf8ToCp1252(run.runner().masked(QString::fromStdString(m)).toStdString()))
+            err << corvessa::batchMessage(run.runner().masked(QString::fromStdString(m)).toStdString())
                 << "\n";
         return std::nullopt;
     };
     switch (plan.kind) {
         case MinimisePlan::Kind::NoHighs:
-            return noHighResult();
+        case MinimisePlan::Kind::Constant:
+            return plan.result;
         case MinimisePlan::Kind::SaveFailed:
             return fail(plan.messages);
         case MinimisePlan::Kind::Run:

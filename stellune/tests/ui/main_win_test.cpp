@@ -10,6 +10,7 @@
 #include "stellune/ui/equ_win.h"
 #include "stellune/ui/status_dlg.h"
 
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -417,6 +418,11 @@ private slots:
         QCOMPARE(w->verticalBar()->pageStep(), 8);
         const QImage whole = w->completeOutputPicture();
         QCOMPARE(whole.height(), 514 * w->units().h);
+        // The copies: the PLA text, and the display region without the tool strip's 29 pixels.
+        w->mnCopyTextClick();
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(multiPlaText(ws.table())));
+        w->mnCopyDisplayClick();
+        QCOMPARE(QApplication::clipboard()->image().height(), w->picture().height() - 29);
         // The vertical bar scrolls the rows; the cursor keeps its line.
         w->verticalBar()->setValue(100);
         QCOMPARE(ws.cursor().top(), 100);
