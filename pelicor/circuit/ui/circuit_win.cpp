@@ -18,6 +18,7 @@
 #include "pelicor/views/ui/kmap_win.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace pelicor {
 
@@ -68,6 +70,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { win_->canvasRelease(e); }
     void keyPressEvent(QKeyEvent* e) override {
         if (!win_->canvasKey(e)) QWidget::keyPressEvent(e);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        // The wheel scrolls up and down (sideways with Shift) through the window's bars.
+        QScrollBar* bar = e->modifiers() & Qt::ShiftModifier ? win_->horizontalBar() : win_->verticalBar();
+        QApplication::sendEvent(bar, e);
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
         win_->command(CircuitCommand::EndConnector)->setEnabled(win_->editor().drawingWire());

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -73,6 +75,11 @@ void clickFine(TCircuitWin& w, int fx, int fy) {
     press(w.canvas(), finePoint(w, fx, fy));
     release(w.canvas(), finePoint(w, fx, fy));
 }
+
+// The printer every Evaluator window prints on.
+struct PrinterAccess : TDocumentWin {
+    using TDocumentWin::printer;
+};
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -673,6 +680,19 @@ void CircuitWinTest::copiesAsBitmapAndMetafile() {
         svg.contains(QString("viewBox=\"0 0 %1 %2\"").arg(picture.width()).arg(picture.height()).toUtf8()));
     // The window's picture has the grid under the circuit.
     QVERIFY(countPixels(win.windowPicture(), qRgb(224, 224, 232)) > 0);
+
+    // "&Print": the print dialog, then the same picture on the Evaluator's printer.
+    const QString pdf = dir_->filePath("circuit.pdf");
+    PrinterAccess::printer().setOutputFormat(QPrinter::PdfFormat);
+    PrinterAccess::printer().setOutputFileName(pdf);
+    bool asked = false;
+    onModal<QPrintDialog>([&asked](QPrintDialog* d) {
+        asked = true;
+        d->accept();
+    });
+    win.command(CircuitCommand::Print)->trigger();
+    QVERIFY(asked);
+    QVERIFY(fileBytes(pdf).startsWith("%PDF"));
 }
 
 void CircuitWinTest::closeQuestionAndFailedOpen() {
