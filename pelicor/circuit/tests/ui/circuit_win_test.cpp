@@ -254,6 +254,8 @@ void CircuitWinTest::userPath() {
         d->alternateButton()->click();
         QVERIFY(d->alternate());
         QVERIFY(d->picture() != lights);
+        d->copyButton()->click();
+        QCOMPARE(QApplication::clipboard()->image().size(), d->picture().size());
         d->command(SimulateCommand::CopyText)->trigger();
         d->closeButton()->click();
     });
@@ -286,6 +288,9 @@ void CircuitWinTest::userPath() {
         sawFunction = true;
         QCOMPARE(d->windowTitle(), QString("Boolean Function: Noname0.CIR"));
         QCOMPARE(d->drawing().deepest, 1);
+        QCOMPARE(d->scrollExtent().width(), d->drawing().scrollRange);
+        d->button(FunctionDialog::Button::Copy)->click();
+        QCOMPARE(QApplication::clipboard()->image().size(), d->copyPicture().size());
         d->command(BoolFunCommand::CopyText)->trigger();
         d->button(FunctionDialog::Button::Close)->click();
     });
@@ -297,6 +302,16 @@ void CircuitWinTest::userPath() {
         sawGates = true;
         QCOMPARE(d->windowTitle(), QString("Circuit Functions: Noname0.CIR"));
         QCOMPARE(d->picture().size(), QSize(1024, 42 * 4));
+        QCOMPARE(d->scrollExtent(), QSize(d->drawing().scrollX, d->drawing().scrollY));
+        d->button(FunctionDialog::Button::Copy)->click();
+        QCOMPARE(QApplication::clipboard()->image().size(), d->copyPicture().size());
+        bool asked = false;
+        onModal<QPrintDialog>([&asked](QPrintDialog* p) {
+            asked = true;
+            p->reject();
+        });
+        d->button(FunctionDialog::Button::Print)->click();
+        QVERIFY(asked);
         d->button(FunctionDialog::Button::Close)->click();
     });
     win.command(CircuitCommand::CircuitFunctions)->trigger();
@@ -760,6 +775,12 @@ void CircuitWinTest::tracerWindowOnItsOwn() {
     QCOMPARE(win.tracer().row(), 0);
     win.copyButton()->click();
     QCOMPARE(QApplication::clipboard()->image().size(), win.tracerImage().size());
+    const QString pdf = dir_->filePath("tracer.pdf");
+    PrinterAccess::printer().setOutputFormat(QPrinter::PdfFormat);
+    PrinterAccess::printer().setOutputFileName(pdf);
+    onModal<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+    win.printButton()->click();
+    QVERIFY(fileBytes(pdf).startsWith("%PDF"));
     // The whole picture scrolls into a small window.
     win.resize(300, 200);
     QTRY_VERIFY(win.horizontalBar()->maximum() > 0);

@@ -69,6 +69,7 @@ void ScreenshotsTest::circuitWindow_data() {
     QTest::newRow("ansi") << true << false << 2;
     QTest::newRow("distinctive_errors") << false << true << 2;
     QTest::newRow("ansi_errors_half") << true << true << 1;
+    QTest::newRow("distinctive_double") << false << false << 4;
 }
 
 void ScreenshotsTest::circuitWindow() {
