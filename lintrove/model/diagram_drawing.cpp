@@ -43,6 +43,15 @@ std::vector<Point> pixels(const WireView& v, const std::vector<FinePoint>& pts) 
     return out;
 }
 
+// A component's value label: tenths of a grid unit from the centre.
+Point labelPoint(Point centre, const WireComp& c, int scale) {
+    auto off = [scale](int tenths) {
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(tenths) * scale / 10, -100000000LL, 100000000LL));
+    };
+    return {centre.x + off(c.labelDx), centre.y + off(c.labelDy)};
+}
+
 Rect grown(Rect r, int by) {
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
@@ -292,8 +301,7 @@ void drawComponent(Canvas& c, const WireComp& comp, const WireView& v) {
     drawComponentBody(c, ax, comp.kind);
     Font f = textFont(comp.valueFont, v.scale);
     c.setFont(f);
-    const Point centre = ax.centre;
-    c.text({centre.x + comp.labelDx * v.scale / 10, centre.y + comp.labelDy * v.scale / 10}, comp.value);
+    c.text(labelPoint(ax.centre, comp, v.scale), comp.value);
 }
 
 void drawTerminal(Canvas& c, const WireTerm& t, const WireView& v) {
@@ -362,8 +370,7 @@ Rect terminalNameBox(Canvas& metrics, const WireTerm& t, const WireView& v) {
 
 Rect componentLabelBox(Canvas& metrics, const WireComp& c, const WireView& v) {
     metrics.setFont(textFont(c.valueFont, v.scale));
-    const Point centre = pixel(v, c.x, c.y);
-    const Point p{centre.x + c.labelDx * v.scale / 10, centre.y + c.labelDy * v.scale / 10};
+    const Point p = labelPoint(pixel(v, c.x, c.y), c, v.scale);
     return {p.x, p.y, p.x + metrics.textWidth(c.value), p.y + metrics.textHeight(c.value)};
 }
 

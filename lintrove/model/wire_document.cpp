@@ -45,17 +45,20 @@ std::string WireDocument::openFile(const std::string& path, int scale) {
 
 WireDocument::SaveResult WireDocument::save() {
     if (fileName_.size() < 4) return {true, {}};
+    return {false, write()};
+}
+
+std::string WireDocument::write() {
     const bool undoOn = undo_.canUndo();
     undo_.take(wirLines(diagram_), undoOn);
-    const std::string error = writeWirFile(fileName_, diagram_);
-    if (!error.empty()) return {false, cannotWriteMessage(fileName_)};
+    if (!writeWirFile(fileName_, diagram_).empty()) return cannotWriteMessage(fileName_);
     modified_ = false;
     return {};
 }
 
 std::string WireDocument::saveAs(const std::string& path) {
     fileName_ = path;
-    return save().error;
+    return write();
 }
 
 void WireDocument::storeData() {

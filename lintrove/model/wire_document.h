@@ -63,6 +63,8 @@ public:
 
 private:
     void recallData(int scale);
+    // Takes the snapshot (Undo stays as it was), writes the file, clears "Modified".
+    std::string write();
 
     Diagram diagram_;
     std::string fileName_;
