@@ -426,7 +426,9 @@ PictureSize pictureSize(Canvas& metrics, const Diagram& d, int scale, bool inter
     drawDiagram(extent, d, o);
     const auto box = extent.extent();
     if (!box) return {};
-    return {std::max(0, box->right), std::max(0, box->bottom)};
+    // Text is measured by its advance; a glyph's ink may reach a pixel or two beyond it.
+    constexpr int kInkMargin = 2;
+    return {std::max(0, box->right + kInkMargin), std::max(0, box->bottom + kInkMargin)};
 }
 
 void drawPicture(Canvas& canvas, const Diagram& d, int scale, bool internal, bool grid, PictureSize size) {

@@ -65,7 +65,7 @@ Rect componentLabelBox(corvessa::Canvas& metrics, const WireComp& c, const WireV
 Rect textBox(corvessa::Canvas& metrics, const WireText& t, const WireView& view);
 
 // The copy, print and batch picture: the unscrolled diagram from the origin to the right-most and
-// lowest point drawn.
+// lowest point drawn (and two pixels more, for the ink of a text's last glyph).
 struct PictureSize {
     int width = 0;
     int height = 0;

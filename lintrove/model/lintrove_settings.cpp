@@ -151,4 +151,8 @@ corvessa::Rect printPlacement(int pageWidth, int pictureWidth, int pictureHeight
     return {left, 10, left + width, 10 + height};
 }
 
+std::string unkeptCharacterMessage(const std::string& character) {
+    return "The character \"" + character + "\" cannot be kept in the diagram.";
+}
+
 }  // namespace lintrove

@@ -8,6 +8,8 @@
 #include "common/model/ini_file.h"
 #include "lintrove/model/diagram.h"
 
+#include <string>
+
 namespace lintrove {
 
 // Section "WirePosition" ("Left", "Top", "Width", "Height"; -1 = absent) and section "Options"
@@ -49,5 +51,9 @@ bool canPrintPicture(const Diagram& d, int width, int height);
 // The printed picture: 76 % of the page width wide, 12 % of the page width from the left edge and
 // 10 printer pixels from the top, keeping its proportions.
 corvessa::Rect printPlacement(int pageWidth, int pictureWidth, int pictureHeight);
+
+// OK is refused while a text holds a character the file's code page cannot keep (a character typed
+// from another script): the message names it (UTF-8).
+std::string unkeptCharacterMessage(const std::string& character);
 
 }  // namespace lintrove

@@ -186,8 +186,8 @@ TEST(Drawing, ThePictureReachesFromTheOriginToTheLowestAndRightMostPoint) {
     EXPECT_FALSE(canCopyPicture(d, empty.width, empty.height));
     d.terms.push_back(testing::terminal("A", 100 * G, 40 * G));
     const PictureSize one = pictureSize(metrics, d, 7, false);
-    EXPECT_EQ(one.width, 708);   // the ring's right edge
-    EXPECT_EQ(one.height, 288);  // the ring's bottom
+    EXPECT_EQ(one.width, 708 + 2);   // the ring's right edge
+    EXPECT_EQ(one.height, 288 + 2);  // the ring's bottom
     EXPECT_TRUE(canCopyPicture(d, one.width, one.height));
     EXPECT_FALSE(canPrintPicture(d, one.width, one.height));
     d.chips.push_back(placedChip("7400", 7, 14, 7));
