@@ -190,6 +190,7 @@ void TMainWin::buildMenus() {
             scaleCommand(s), scaleMenu, captions[i], [this, s] { setScale(s); },
             QKeySequence(Qt::Key_F1 + i));
         a->setCheckable(true);
+        a->setChecked(s == kNormalScale);
         scaleGroup_->addAction(a);
     }
 
