@@ -97,24 +97,24 @@ FinePoint textPositionAt(const WireView& v, int px, int py) {
 
 // ---- chips
 
-int pinCount(const WireChip& c) {
-    return 2 * std::max(0, c.pinPairs);
+long long pinCount(const WireChip& c) {
+    return 2LL * std::max(0, c.pinPairs);
 }
 
-bool validPin(const WireChip& c, int pin) {
+bool validPin(const WireChip& c, long long pin) {
     return pin >= 1 && pin <= pinCount(c);
 }
 
-bool pinOnTop(const WireChip& c, int pin) {
+bool pinOnTop(const WireChip& c, long long pin) {
     return pin > c.pinPairs;
 }
 
-int pinSlot(const WireChip& c, int pin) {
-    return pinOnTop(c, pin) ? 2 * c.pinPairs + 1 - pin : pin;
+long long pinSlot(const WireChip& c, long long pin) {
+    return pinOnTop(c, pin) ? 2LL * c.pinPairs + 1 - pin : pin;
 }
 
-int pinOfSlot(const WireChip& c, int slot, bool top) {
-    return top ? 2 * c.pinPairs + 1 - slot : slot;
+long long pinOfSlot(const WireChip& c, long long slot, bool top) {
+    return top ? 2LL * c.pinPairs + 1 - slot : slot;
 }
 
 FineRect chipBody(const WireChip& c) {
@@ -129,25 +129,25 @@ FineRect chipOutline(const WireChip& c) {
     return r;
 }
 
-FineRect pinSquare(const WireChip& c, int pin) {
+FineRect pinSquare(const WireChip& c, long long pin) {
     const long long k = pinSlot(c, pin);
     const long long left = c.x + (2 * k - 1) * kFine;
     const long long top = pinOnTop(c, pin) ? c.y - static_cast<long long>(kFine) : c.y + 8LL * kFine;
     return {left, top, left + kFine, top + kFine};
 }
 
-long long pinCentreX(const WireChip& c, int pin) {
+long long pinCentreX(const WireChip& c, long long pin) {
     return pinSquare(c, pin).left + kFine / 2;
 }
 
-FinePoint pinPoint(const WireChip& c, int pin) {
+FinePoint pinPoint(const WireChip& c, long long pin) {
     const FineRect sq = pinSquare(c, pin);
     const long long y = pinOnTop(c, pin) ? sq.top : sq.bottom;
     return {clampFine(roundDiv(pinCentreX(c, pin), kFine) * kFine), clampFine(roundDiv(y, kFine) * kFine)};
 }
 
 std::vector<FinePoint> supplyPath(const WireChip& c, bool vcc, int gndRow) {
-    const int pin = vcc ? c.vccPin : c.gndPin;
+    const long long pin = vcc ? c.vccPin : c.gndPin;
     if (!validPin(c, pin)) return {};
     const FineRect body = chipBody(c);
     const FineRect sq = pinSquare(c, pin);

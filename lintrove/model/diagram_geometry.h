@@ -56,26 +56,26 @@ struct FineRect {
     bool contains(long long x, long long y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// ---- chips
+// ---- chips (pin numbers are wide: a chip read from a file may claim any number of pins)
 
-int pinCount(const WireChip& c);
-bool validPin(const WireChip& c, int pin);
+long long pinCount(const WireChip& c);
+bool validPin(const WireChip& c, long long pin);
 // Pins n + 1 .. 2n are on the top edge.
-bool pinOnTop(const WireChip& c, int pin);
+bool pinOnTop(const WireChip& c, long long pin);
 // The column slot k (1..n) of a pin: pin k of the bottom edge and pin 2n + 1 - k of the top edge.
-int pinSlot(const WireChip& c, int pin);
+long long pinSlot(const WireChip& c, long long pin);
 // The pin of a slot on an edge.
-int pinOfSlot(const WireChip& c, int slot, bool top);
+long long pinOfSlot(const WireChip& c, long long slot, bool top);
 // The body: 2n + 1 grid units wide, 8 high.
 FineRect chipBody(const WireChip& c);
 // The body with its pin squares above and below.
 FineRect chipOutline(const WireChip& c);
 // The white square of a pin: one grid unit, above the body (top edge) or below it.
-FineRect pinSquare(const WireChip& c, int pin);
+FineRect pinSquare(const WireChip& c, long long pin);
 // The middle of a pin's column.
-long long pinCentreX(const WireChip& c, int pin);
+long long pinCentreX(const WireChip& c, long long pin);
 // Where a wire meets the pin: the grid point at the outer side of its square, in its column.
-FinePoint pinPoint(const WireChip& c, int pin);
+FinePoint pinPoint(const WireChip& c, long long pin);
 
 // The supply line of a chip's Vcc pin (to the +5 V rail) or GND pin (to the ground rail), from the
 // pin's square to the rail; empty when the pin is not on the chip.

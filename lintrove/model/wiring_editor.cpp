@@ -63,7 +63,7 @@ std::optional<std::pair<int, int>> pinAt(const Diagram& d, const WireView& v, Po
         const double col = (static_cast<double>(fx) - c.x) / G - 2.0 / v.scale - 1;
         const long long slot = std::llround(col / 2);
         if (slot < 0 || slot >= n) continue;
-        return std::pair{static_cast<int>(i), pinOfSlot(c, static_cast<int>(slot) + 1, top)};
+        return std::pair{static_cast<int>(i), static_cast<int>(pinOfSlot(c, slot + 1, top))};
     }
     return std::nullopt;
 }
