@@ -239,9 +239,10 @@ std::optional<GateLayout> layoutAt(double ix, const std::vector<PinPlace>& ins, 
     return l;
 }
 
-// Chooses the input side: the fewest detours, and a symbol wide enough to read.
+// Chooses the input side: the fewest detours, and a symbol wide enough to read; the symbol keeps
+// clear of the columns where other gates' lines cross its band.
 std::optional<GateLayout> layoutGate(GateKind kind, const std::vector<PinPlace>& ins, PinPlace out,
-                                     const GateBox& box) {
+                                     const GateBox& box, const std::vector<double>& keepClear) {
     const double reach = corvessa::outputOffset(kind);
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
@@ -259,6 +260,10 @@ std::optional<GateLayout> layoutGate(GateKind kind, const std::vector<PinPlace>&
         if (ins.size() == 1 && detours > 0) continue;
         l->g = std::min(0.9, (out.col - ix - 0.1) / reach);
         if (l->g < 0.4) continue;
+        const double right = ix + l->g * reach;
+        if (std::any_of(keepClear.begin(), keepClear.end(),
+                        [&](double col) { return col > ix - 0.3 && col < right + 0.3; }))
+            continue;
         const double cost = static_cast<double>(detours) + 2.5 * (0.9 - l->g);
         if (cost < bestCost - 1e-9) {
             bestCost = cost;
@@ -278,7 +283,8 @@ void drawHysteresis(const Sketch& k, double cx, double cy, double size) {
 
 // Draws one gate and its lines to its pins. The gate faces its output pin: right when the output
 // lies right of its inputs, else left (drawn mirrored).
-void drawGateUnit(Canvas& canvas, const Sketch& sk, const GateUnit& unit, int pinPairs, Band band) {
+void drawGateUnit(Canvas& canvas, const Sketch& sk, const GateUnit& unit, int pinPairs, Band band,
+                  std::vector<double> keepClear) {
     std::vector<PinPlace> ins;
     for (int p : unit.inputs) ins.push_back(placeOf(pinPairs, p));
     PinPlace out = placeOf(pinPairs, unit.output);
@@ -290,9 +296,11 @@ void drawGateUnit(Canvas& canvas, const Sketch& sk, const GateUnit& unit, int pi
     if (mirrored) {
         for (PinPlace& p : ins) p.col = sk.width - p.col;
         out.col = sk.width - out.col;
+        for (double& col : keepClear) col = sk.width - col;
     }
     const GateBox box = boxOf(band, unit.kind);
-    const auto layout = layoutGate(unit.kind, ins, out, box);
+    auto layout = layoutGate(unit.kind, ins, out, box, keepClear);
+    if (!layout) layout = layoutGate(unit.kind, ins, out, box, {});
     if (!layout) return;
     const Sketch k{c, sk.origin, sk.s, sk.width};
 
@@ -357,10 +365,22 @@ Band bandOf(const GateUnit& unit, int pinPairs) {
 
 void drawGateChip(const Sketch& sk, const CatalogueChip& chip) {
     const bool twoWide = chip.gates.size() == 2 && chip.gates[0].inputs.size() >= 5;
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < chip.gates.size(); ++i)
+        bands.push_back(twoWide ? (i == 0 ? Band::Bottom : Band::Top) : bandOf(chip.gates[i], chip.pinPairs));
     for (std::size_t i = 0; i < chip.gates.size(); ++i) {
-        Band band = bandOf(chip.gates[i], chip.pinPairs);
-        if (twoWide) band = i == 0 ? Band::Bottom : Band::Top;
-        drawGateUnit(sk.c, sk, chip.gates[i], chip.pinPairs, band);
+        // The lines of the other band's gates that run through this band to this band's edge.
+        std::vector<double> keepClear;
+        for (std::size_t j = 0; j < chip.gates.size(); ++j) {
+            if (j == i || bands[j] == bands[i] || bands[i] == Band::Full || bands[j] == Band::Full) continue;
+            std::vector<int> pins = chip.gates[j].inputs;
+            pins.push_back(chip.gates[j].output);
+            for (int p : pins) {
+                const PinPlace place = placeOf(chip.pinPairs, p);
+                if (place.top == (bands[i] == Band::Top)) keepClear.push_back(place.col);
+            }
+        }
+        drawGateUnit(sk.c, sk, chip.gates[i], chip.pinPairs, bands[i], keepClear);
     }
 }
 
