@@ -11,7 +11,7 @@
 namespace lintrove {
 namespace {
 
-TEST(Catalogue, TwentySixChipsInListOrderWithTheirSupplyPins) {
+TEST(ChipCatalogue, TwentySixChipsInListOrderWithTheirSupplyPins) {
     const auto& cat = chipCatalogue();
     ASSERT_EQ(cat.size(), 26u);
     EXPECT_EQ(cat.front().listEntry, "7400");
@@ -28,7 +28,7 @@ TEST(Catalogue, TwentySixChipsInListOrderWithTheirSupplyPins) {
     EXPECT_EQ(catalogueChip("74194")->preview, "LS194");
 }
 
-TEST(Catalogue, EveryChipNamesAllItsPinsAndItsGatesUseOnlySignalPins) {
+TEST(ChipCatalogue, EveryChipNamesAllItsPinsAndItsGatesUseOnlySignalPins) {
     for (const CatalogueChip& c : chipCatalogue()) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(static_cast<int>(c.pinNames.size()), 2 * c.pinPairs);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UserCase{"16", "17", "0", {kVccPositionError, kGndPositionError}, 8},
                       UserCase{"x", "y", "z", {kPinNumberError, kVccPositionError, kGndPositionError}, -1}));
 
-TEST(Schematics, PicturesAreFoundByScalePrefixAndNameWithoutRegardToCase) {
+TEST(SchematicPictures, PicturesAreFoundByScalePrefixAndNameWithoutRegardToCase) {
     EXPECT_EQ(internalPictureName("7400", 7), "as00");
     EXPECT_EQ(internalPictureName("74112", 5), "ds112");
     EXPECT_EQ(internalPictureName("555", 9), "bs555");
@@ -99,7 +99,7 @@ TEST(Schematics, PicturesAreFoundByScalePrefixAndNameWithoutRegardToCase) {
     EXPECT_EQ(schematicPictureSize("cs151").y, 8 * 11 + 1);
 }
 
-TEST(Catalogue, ComponentsAndDirectionsInListOrder) {
+TEST(ChipCatalogue, ComponentsAndDirectionsInListOrder) {
     EXPECT_EQ(componentNames(), (std::vector<std::string>{"Resistor", "Capacitor", "Diode", "LED", "XTAL"}));
     EXPECT_EQ(directionNames(), (std::vector<std::string>{"UP", "DOWN", "LEFT", "RIGHT"}));
     EXPECT_EQ(defaultLabelOffset(kResistor, kUp), (FinePoint{20, -20}));

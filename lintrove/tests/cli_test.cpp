@@ -27,7 +27,7 @@ CommandRun convert(const std::vector<std::string>& args) {
     return r;
 }
 
-TEST(Convert, AVersionOneFileComesOutAsTheEditorSavesIt) {
+TEST(ConvertCommand, AVersionOneFileComesOutAsTheEditorSavesIt) {
     testing::TempDir dir;
     const std::string v1 =
         "WIRING DIAGRAM FILE\n35\n14\n1000\n436590\n4\n8\n1\n555\nENDCHIP\n"
@@ -50,7 +50,7 @@ TEST(Convert, AVersionOneFileComesOutAsTheEditorSavesIt) {
     EXPECT_EQ(testing::slurp(same), writeWirText(testing::sampleCircuit()));
 }
 
-TEST(Convert, AnUnreadableFileGivesTheReadersMessageAndWritesNothing) {
+TEST(ConvertCommand, AnUnreadableFileGivesTheReadersMessageAndWritesNothing) {
     testing::TempDir dir;
     const std::string out = dir.file("out.wir");
     const std::string cut = dir.write("cut.wir",
@@ -73,7 +73,7 @@ TEST(Convert, AnUnreadableFileGivesTheReadersMessageAndWritesNothing) {
               0u);
 }
 
-TEST(Convert, UsageErrors) {
+TEST(ConvertCommand, UsageErrors) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{}, {"a.wir"}, {"a.wir", "b.wir", "c.wir"}}) {
         const CommandRun r = convert(args);
@@ -86,7 +86,7 @@ TEST(Convert, UsageErrors) {
     EXPECT_NE(out.str().find("convert IN.wir OUT.wir"), std::string::npos);
 }
 
-TEST(Render, Arguments) {
+TEST(RenderArguments, Arguments) {
     auto parse = [](std::vector<std::string> a) { return parseRenderArgs(a); };
     const auto ok = parse({"d.wir", "--scale", "HUGE", "--internal", "--out", "d.SVG"});
     ASSERT_TRUE(std::holds_alternative<RenderArgs>(ok));

@@ -43,7 +43,7 @@ WireChip placedChip(const std::string& name, int pairs, int vcc, int gnd) {
     return {8 * G + 3 * (G / 7), 14 * G, pairs, vcc, gnd, name};
 }
 
-TEST(Drawing, A7473TakesItsSupplyLinesAroundTheBody) {
+TEST(WireDrawing, A7473TakesItsSupplyLinesAroundTheBody) {
     Diagram d;
     d.chips.push_back(placedChip("7473", 7, 4, 11));
     RecordingCanvas c;
@@ -60,7 +60,7 @@ TEST(Drawing, A7473TakesItsSupplyLinesAroundTheBody) {
     EXPECT_EQ(gnd[0].points, (std::vector<Point>{{111, 91}, {111, 84}, {174, 84}, {174, 245}}));
 }
 
-TEST(Drawing, A7400TakesItsSupplyLinesStraight) {
+TEST(WireDrawing, A7400TakesItsSupplyLinesStraight) {
     Diagram d;
     d.chips.push_back(placedChip("7400", 7, 14, 7));
     RecordingCanvas c;
@@ -81,7 +81,7 @@ TEST(Drawing, A7400TakesItsSupplyLinesStraight) {
     EXPECT_EQ(squares, 14);
 }
 
-TEST(Drawing, TheChipNameGivesWayToTheInternalSchematicExceptAtTiny) {
+TEST(WireDrawing, TheChipNameGivesWayToTheInternalSchematicExceptAtTiny) {
     Diagram d;
     d.chips.push_back(placedChip("7400", 7, 14, 7));
     d.chips.push_back({40 * G, 14 * G, 8, 16, 8, "74XXX"});
@@ -107,7 +107,7 @@ TEST(Drawing, TheChipNameGivesWayToTheInternalSchematicExceptAtTiny) {
     }
 }
 
-TEST(Drawing, TerminalsJoinersComponentsAndTexts) {
+TEST(WireDrawing, TerminalsJoinersComponentsAndTexts) {
     Diagram d;
     d.terms.push_back(testing::terminal("CLK", 10 * G, 20 * G));
     for (int scale : kScales) {
@@ -149,7 +149,7 @@ TEST(Drawing, TerminalsJoinersComponentsAndTexts) {
     EXPECT_EQ(text->points[0], (Point{270, 45}));
 }
 
-TEST(Drawing, RailsRunAcrossTheWidthWithTheirLabels) {
+TEST(WireDrawing, RailsRunAcrossTheWidthWithTheirLabels) {
     Diagram d;
     d.gndRow = 30;
     RecordingCanvas c;
@@ -169,7 +169,7 @@ TEST(Drawing, RailsRunAcrossTheWidthWithTheirLabels) {
     EXPECT_TRUE(std::is_sorted(widths.rbegin(), widths.rend()));
 }
 
-TEST(Drawing, GridLinesEveryGridUnit) {
+TEST(WireDrawing, GridLinesEveryGridUnit) {
     RecordingCanvas c;
     DrawOptions o = options(9);
     o.grid = true;
@@ -178,7 +178,7 @@ TEST(Drawing, GridLinesEveryGridUnit) {
     EXPECT_TRUE(c.hasLine({0, 27}, {600, 27}));
 }
 
-TEST(Drawing, ThePictureReachesFromTheOriginToTheLowestAndRightMostPoint) {
+TEST(WireDrawing, ThePictureReachesFromTheOriginToTheLowestAndRightMostPoint) {
     RecordingCanvas metrics;
     Diagram d;
     const PictureSize empty = pictureSize(metrics, d, 7, false);
@@ -195,12 +195,12 @@ TEST(Drawing, ThePictureReachesFromTheOriginToTheLowestAndRightMostPoint) {
     EXPECT_FALSE(canPrintPicture(d, 9, 300));
 }
 
-TEST(Drawing, PrintPlacementTakesThreeQuartersOfThePage) {
+TEST(WireDrawing, PrintPlacementTakesThreeQuartersOfThePage) {
     EXPECT_EQ(printPlacement(1000, 200, 100), (corvessa::Rect{120, 10, 880, 390}));
     EXPECT_EQ(printPlacement(4800, 700, 350), (corvessa::Rect{576, 10, 4224, 1834}));
 }
 
-TEST(Drawing, TheOverlayShowsSelectionFlashAndWireInProgress) {
+TEST(WireDrawing, TheOverlayShowsSelectionFlashAndWireInProgress) {
     Diagram d = testing::sampleCircuit();
     Overlay o;
     o.selected = {ItemKind::Wire, 0};

@@ -30,9 +30,9 @@ int placedX(int col) {
     return col * G + 3 * (G / S);
 }
 
-class Editor : public ::testing::Test {
+class WireEditor : public ::testing::Test {
 protected:
-    Editor() : ed(doc) {
+    WireEditor() : ed(doc) {
         ed.setMetrics(&metrics);
         doc.newDiagram();
     }
@@ -62,7 +62,7 @@ protected:
 
 // ---- placing
 
-TEST_F(Editor, PlacingAChipSnapsItsXAndTakesTheChipRow) {
+TEST_F(WireEditor, PlacingAChipSnapsItsXAndTakesTheChipRow) {
     ed.setTool(Tool::Chip);
     const EditOutcome o = click({8 * S + 5, 200});
     ASSERT_EQ(dialogOf(o), DialogKind::Chip);
@@ -76,7 +76,7 @@ TEST_F(Editor, PlacingAChipSnapsItsXAndTakesTheChipRow) {
     EXPECT_TRUE(ed.canUndo());
 }
 
-TEST_F(Editor, PlacingComponentsTerminalsJoinersAndTexts) {
+TEST_F(WireEditor, PlacingComponentsTerminalsJoinersAndTexts) {
     ed.setTool(Tool::Component);
     ASSERT_EQ(dialogOf(click({10 * S + 3, 30 * S - 2})), DialogKind::Component);
     ed.acceptComponent({kCapacitor, kLeft, "10n", kTimesFont});
@@ -124,7 +124,7 @@ struct Refusal {
     ItemRef flashed;
 };
 
-class PlacementRefusals : public Editor, public ::testing::WithParamInterface<Refusal> {};
+class PlacementRefusals : public WireEditor, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(PlacementRefusals, LeaveTheDiagramAndFlashTheItemHit) {
     placeChip(8);  // body columns 8..23, rows 14..22
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST_F(Editor, PlacesThatJustMissAreAccepted) {
+TEST_F(WireEditor, PlacesThatJustMissAreAccepted) {
     placeChip(8);
     doc.edit().terms.push_back(testing::terminal("T", 60 * G, 18 * G));
     doc.edit().comps.push_back(testing::component(kResistor, kUp, 60 * G, 30 * G, "1k"));
@@ -188,7 +188,7 @@ TEST_F(Editor, PlacesThatJustMissAreAccepted) {
 
 // ---- wiring
 
-TEST_F(Editor, AWireRunsFromATerminalThroughCornersToTheRailAtTheClickColumn) {
+TEST_F(WireEditor, AWireRunsFromATerminalThroughCornersToTheRailAtTheClickColumn) {
     doc.edit().terms.push_back(testing::terminal("T", 10 * G, 20 * G));
     ed.setTool(Tool::Wire);
     EXPECT_TRUE(click({10 * S + 4, 20 * S - 3}).repaint);  // within a grid unit of the centre
@@ -207,7 +207,7 @@ TEST_F(Editor, AWireRunsFromATerminalThroughCornersToTheRailAtTheClickColumn) {
     EXPECT_TRUE(doc.modified());
 }
 
-TEST_F(Editor, AWireFromAHorizontalLeadStartsHorizontallyAndEndsOnAPin) {
+TEST_F(WireEditor, AWireFromAHorizontalLeadStartsHorizontallyAndEndsOnAPin) {
     placeChip(8);  // pin 1 in column 10, its square below the body (rows 22..23)
     doc.edit().comps.push_back(testing::component(kResistor, kRight, 20 * G, 30 * G, "1k"));
     ed.setTool(Tool::Wire);
@@ -229,7 +229,7 @@ TEST_F(Editor, AWireFromAHorizontalLeadStartsHorizontallyAndEndsOnAPin) {
     EXPECT_FALSE(pinAt(d(), ed.view(), px(25, 23)));
 }
 
-TEST_F(Editor, CornersAlternateAndTheGroundRailEndsAWire) {
+TEST_F(WireEditor, CornersAlternateAndTheGroundRailEndsAWire) {
     doc.edit().terms.push_back(makeJoiner(10 * G, 10 * G));
     ed.setTool(Tool::Wire);
     click(px(10, 10));
@@ -249,7 +249,7 @@ Point stair(int k) {
     return px(x, y);
 }
 
-TEST_F(Editor, NineteenIntermediateClicksDropTheWire) {
+TEST_F(WireEditor, NineteenIntermediateClicksDropTheWire) {
     doc.edit().terms.push_back(makeJoiner(10 * G, 10 * G));
     doc.edit().terms.push_back(makeJoiner(28 * G, 30 * G));
     ed.setTool(Tool::Wire);
@@ -269,7 +269,7 @@ TEST_F(Editor, NineteenIntermediateClicksDropTheWire) {
     EXPECT_EQ(d().wires[0].points[18], (FinePoint{28 * G, 15 * G}));
 }
 
-TEST_F(Editor, EscapeDeleteAndTheToolsCancelAWire) {
+TEST_F(WireEditor, EscapeDeleteAndTheToolsCancelAWire) {
     doc.edit().terms.push_back(makeJoiner(10 * G, 10 * G));
     ed.setTool(Tool::Wire);
     for (auto cancel : {+[](WiringEditor& e) { return e.key({corvessa::Key::Escape}); },
@@ -290,7 +290,7 @@ TEST_F(Editor, EscapeDeleteAndTheToolsCancelAWire) {
 
 // ---- selecting, editing, deleting
 
-TEST_F(Editor, RepeatedClicksStepThroughOverlappingWires) {
+TEST_F(WireEditor, RepeatedClicksStepThroughOverlappingWires) {
     doc.edit() = testing::sampleCircuit();
     doc.edit().wires.push_back({{{4 * G, 27 * G}, {8 * G, 27 * G}}});  // over the first wire
     ed.setTool(Tool::Select);
@@ -316,7 +316,7 @@ TEST_F(Editor, RepeatedClicksStepThroughOverlappingWires) {
     EXPECT_FALSE(ed.canDelete());
 }
 
-TEST_F(Editor, DoubleClickEditsTheSelection) {
+TEST_F(WireEditor, DoubleClickEditsTheSelection) {
     doc.edit() = testing::sampleCircuit();
     doc.edit().chips.push_back({placedX(60), 14 * G, 10, 20, 10, "MYCHIP"});
     ed.setTool(Tool::Select);
@@ -356,7 +356,7 @@ TEST_F(Editor, DoubleClickEditsTheSelection) {
     EXPECT_FALSE(ed.press(testing::doubleClick({66, 179})).request);
 }
 
-TEST_F(Editor, DeletingLeavesTheWiresOfAnItem) {
+TEST_F(WireEditor, DeletingLeavesTheWiresOfAnItem) {
     doc.edit() = testing::sampleCircuit();
     ed.setTool(Tool::Select);
     click(px(15, 18));
@@ -375,7 +375,7 @@ TEST_F(Editor, DeletingLeavesTheWiresOfAnItem) {
 
 // ---- moving
 
-TEST_F(Editor, TheOnlyChipMovesUpAndDownAndTakesTheChipRowWithIt) {
+TEST_F(WireEditor, TheOnlyChipMovesUpAndDownAndTakesTheChipRowWithIt) {
     placeChip(8);
     ed.setTool(Tool::Move);
     const EditOutcome o = dragFromTo(px(12, 18), px(15, 21));
@@ -392,7 +392,7 @@ TEST_F(Editor, TheOnlyChipMovesUpAndDownAndTakesTheChipRowWithIt) {
     EXPECT_EQ(d().chipRow, 17);
 }
 
-TEST_F(Editor, ChipDropsOutsideTheirBoundsAreRefused) {
+TEST_F(WireEditor, ChipDropsOutsideTheirBoundsAreRefused) {
     placeChip(8);
     placeChip(40);
     const Diagram before = d();
@@ -414,7 +414,7 @@ TEST_F(Editor, ChipDropsOutsideTheirBoundsAreRefused) {
     EXPECT_EQ(d().chipRow, 23);
 }
 
-TEST_F(Editor, TheGroundRailMovesWithinItsBounds) {
+TEST_F(WireEditor, TheGroundRailMovesWithinItsBounds) {
     ed.setTool(Tool::Move);
     EXPECT_EQ(dragFromTo(px(30, 35), px(30, 19)).refusal, kOutsideGndBoundary);
     EXPECT_EQ(dragFromTo(px(30, 35), px(30, 61)).refusal, kOutsideGndBoundary);
@@ -433,7 +433,7 @@ TEST_F(Editor, TheGroundRailMovesWithinItsBounds) {
     EXPECT_EQ(d().chipRow, 21);  // a chip keeps the row
 }
 
-TEST_F(Editor, TerminalsComponentsTextsAndLabelsMove) {
+TEST_F(WireEditor, TerminalsComponentsTextsAndLabelsMove) {
     doc.edit() = testing::sampleCircuit();
     ed.setTool(Tool::Move);
     // A terminal goes to the grid point under the mouse (with the grab offset).
@@ -465,7 +465,7 @@ TEST_F(Editor, TerminalsComponentsTextsAndLabelsMove) {
     EXPECT_EQ(d().wires, testing::sampleCircuit().wires);
 }
 
-TEST_F(Editor, TheDragIsShownAndEscapeDropsIt) {
+TEST_F(WireEditor, TheDragIsShownAndEscapeDropsIt) {
     doc.edit() = testing::sampleCircuit();
     ed.setTool(Tool::Move);
     ed.press(down(px(30, 35)));
@@ -485,7 +485,7 @@ TEST_F(Editor, TheDragIsShownAndEscapeDropsIt) {
 
 // ---- undo, keys, scales
 
-TEST_F(Editor, UndoRestoresTheDiagramBeforeTheLastChange) {
+TEST_F(WireEditor, UndoRestoresTheDiagramBeforeTheLastChange) {
     placeChip(8);
     const Diagram one = d();
     placeChip(40);
@@ -506,7 +506,7 @@ TEST_F(Editor, UndoRestoresTheDiagramBeforeTheLastChange) {
     (void)withJoiner;
 }
 
-TEST_F(Editor, KeypadKeysMoveEveryChipWithinThePowerRails) {
+TEST_F(WireEditor, KeypadKeysMoveEveryChipWithinThePowerRails) {
     placeChip(8);
     placeChip(40);
     ed.moveChipRow(1);
@@ -522,7 +522,7 @@ TEST_F(Editor, KeypadKeysMoveEveryChipWithinThePowerRails) {
     EXPECT_EQ(ed.moveChipRow(1).refusal, kOutsidePowerRails);
 }
 
-TEST_F(Editor, ChoosingAToolClearsTheSelectionAndZoomStopsAtTheEnds) {
+TEST_F(WireEditor, ChoosingAToolClearsTheSelectionAndZoomStopsAtTheEnds) {
     doc.edit() = testing::sampleCircuit();
     ed.setTool(Tool::Select);
     click(px(15, 18));
@@ -541,7 +541,7 @@ TEST_F(Editor, ChoosingAToolClearsTheSelectionAndZoomStopsAtTheEnds) {
 
 // ---- the document
 
-TEST(Document, NewOpenSaveAndTheCaption) {
+TEST(WireDocumentFile, NewOpenSaveAndTheCaption) {
     testing::TempDir dir;
     WireDocument doc;
     doc.newDiagram();

@@ -119,14 +119,14 @@ std::string versionOne() {
     return corvessa::joinCrlf(out);
 }
 
-TEST(Robustness, TheVersionOneFormOfTheSampleReads) {
+TEST(WirRobustness, TheVersionOneFormOfTheSampleReads) {
     const auto r = readWirText(versionOne());
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.document.terms.size(), testing::sampleCircuit().terms.size());
     EXPECT_EQ(r.document.comps[4].value, testing::sampleCircuit().comps[4].value);
 }
 
-TEST(Robustness, EveryTruncationReadsOrGivesItsSectionsMessage) {
+TEST(WirRobustness, EveryTruncationReadsOrGivesItsSectionsMessage) {
     for (const std::string& text : {base(), versionOne()}) {
         for (std::size_t n = 0; n <= text.size(); ++n) {
             SCOPED_TRACE(n);
@@ -138,7 +138,7 @@ TEST(Robustness, EveryTruncationReadsOrGivesItsSectionsMessage) {
     }
 }
 
-TEST(Robustness, EveryLineReplacedByHostileText) {
+TEST(WirRobustness, EveryLineReplacedByHostileText) {
     const std::vector<std::string> hostile{"",
                                            "-1",
                                            "0",
@@ -166,7 +166,7 @@ TEST(Robustness, EveryLineReplacedByHostileText) {
     }
 }
 
-TEST(Robustness, ThousandsOfRandomMutations) {
+TEST(WirRobustness, ThousandsOfRandomMutations) {
     std::mt19937 rng(20240611);
     const std::string original = base();
     const std::string bytes = "0123456789-\r\nENDCHIPFILE \xB5\x00\xFF";
@@ -195,7 +195,7 @@ TEST(Robustness, ThousandsOfRandomMutations) {
     }
 }
 
-TEST(Robustness, ExtremeValuesDrawAndEditWithoutOverflow) {
+TEST(WirRobustness, ExtremeValuesDrawAndEditWithoutOverflow) {
     for (int v : {INT_MAX, INT_MIN, INT_MAX / 2, -1000000000, 0}) {
         Diagram d = testing::sampleCircuit();
         // The rows are never negative: the reader refuses that and the editor never makes it.
