@@ -40,8 +40,10 @@ bool inside(const Rect& r, WirePoint m) {
     return m.x >= r.left && m.x < r.right && m.y >= r.top && m.y < r.bottom;
 }
 
-// Within one cell of the pin in both directions.
-constexpr int kPinReach = kU;
+// A pin's hit area: a cell to either side of it and half a cell above and below, two cells
+// across and one high, so pins in neighbouring rows of different items stay apart.
+constexpr int kPinReachX = kU;
+constexpr int kPinReachY = kU / 2;
 
 long long distance2(WirePoint a, WirePoint b) {
     const long long dx = a.x - b.x, dy = a.y - b.y;
@@ -56,7 +58,7 @@ struct Nearest {
     std::optional<Pin> best;
     long long bestDistance = std::numeric_limits<long long>::max();
     void offer(const Pin& pin, WirePoint at) {
-        if (std::abs(at.x - m.x) > kPinReach || std::abs(at.y - m.y) > kPinReach) return;
+        if (std::abs(at.x - m.x) > kPinReachX || std::abs(at.y - m.y) > kPinReachY) return;
         const long long d = distance2(at, m);
         if (d < bestDistance) {
             bestDistance = d;

@@ -110,9 +110,9 @@ std::optional<WirePoint> inputPinAt(const Circuit& c, ItemRef item, int index);
 // and flip-flops; for the single devices the pin's number (see the .cpp for each device).
 std::pair<int, int> wireDestination(const Circuit& c, ItemRef item, int index);
 
-// Hit tests on a point in wire units. A pin is hit within one cell of it in both directions; of
-// the pins of one item the nearest is taken, and the kinds of item are tried in the order the
-// editor gives.
+// Hit tests on a point in wire units. A pin is hit within a cell of it to either side and half a
+// cell above or below; of the pins of one kind of item the nearest is taken, and the kinds are
+// tried in the order the editor gives.
 std::optional<SourcePin> sourceAt(const Circuit& c, WirePoint m);
 std::optional<DestPin> destinationAt(const Circuit& c, WirePoint m);
 

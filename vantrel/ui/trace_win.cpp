@@ -137,6 +137,7 @@ TTraceWin::TTraceWin(std::unique_ptr<PortAccess> port, QWidget* parent)
     statusBar()->addWidget(statusLabel_, 1);
     statusBar()->addPermanentWidget(modifiedLabel_);
     readSettings();
+    updateCaption();
     documentChanged();
 }
 
