@@ -124,11 +124,12 @@ private:
         brush(indicatorColor(value));
         cv_.ellipse({centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1});
     }
+    // A round dot of fills (a run draws thousands each tick): a grey rim, the value's colour inside.
     void dot(WirePoint w, int value) {
         const Point p = px(w);
-        pen(colors::Gray);
-        brush(pinDotColor(value));
-        cv_.ellipse({p.x - 3, p.y - 3, p.x + 4, p.y + 4});
+        cv_.fillRect({p.x - 2, p.y - 3, p.x + 3, p.y + 4}, colors::Gray);
+        cv_.fillRect({p.x - 3, p.y - 2, p.x + 4, p.y + 3}, colors::Gray);
+        cv_.fillRect({p.x - 2, p.y - 2, p.x + 3, p.y + 3}, pinDotColor(value));
     }
     static std::string valueText(int v) { return v == kLow ? "0" : v == kHigh ? "1" : "X"; }
 
@@ -313,6 +314,7 @@ void Drawer::portInput(const PortInputDevice& d) {
     if (moving_ && look_.running) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02Xh", d.lastByte & 0xFF);
+        cv_.fillRect(box(x, y, -2.25, 0.9, 0.75, 1.9), kBodyFill);
         font(arial(7, true, colors::Blue));
         textCentred(at(x, y, -0.75, 1.4), hex);
     }
@@ -337,6 +339,7 @@ void Drawer::portOutput(const PortOutputDevice& d) {
     if (moving_ && look_.running) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02Xh", d.lastByte & 0xFF);
+        cv_.fillRect(box(x, y, -0.15, 1.1, 2.85, 2.1), kBodyFill);
         font(arial(7, true, colors::Blue));
         textCentred(at(x, y, 1.35, 1.6), hex);
     }
@@ -385,6 +388,7 @@ void Drawer::random(const RandomGenerator& r) {
     if (moving_ && look_.running) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02Xh", r.byte & 0xFF);
+        cv_.fillRect(box(x, y, 0.7, -0.1, 3.7, 1.1), kBodyFill);
         font(arial(8, true, colors::Blue));
         textCentred(at(x, y, 2.2, 0.5), hex);
     }
@@ -477,6 +481,7 @@ void Drawer::input(const SimInput& i) {
     if (moving_) {
         const int v = look_.running ? i.value : kUnknown;
         lamp({r.left + 7, (r.top + r.bottom) / 2}, 4, v);
+        cv_.fillRect({r.left + 12, r.top + 1, r.right - 1, r.bottom - 1}, colors::White);
         font(arial(8, true, ink_));
         textCentred({r.left + 18, (r.top + r.bottom) / 2}, valueText(v));
     }
@@ -497,6 +502,7 @@ void Drawer::output(const SimOutput& o) {
     }
     if (moving_) {
         lamp({r.right - 8, (r.top + r.bottom) / 2}, 4, o.value);
+        cv_.fillRect({r.left + 1, r.top + 1, r.left + 12, r.bottom - 1}, colors::White);
         font(arial(8, true, ink_));
         textCentred({r.left + 6, (r.top + r.bottom) / 2}, valueText(o.value));
     }
@@ -551,6 +557,7 @@ void Drawer::counter(const HexCounter& k) {
         textCentred(at(x, y, 1, -2.4), k.decimal() ? "DEC" : "HEX");
     }
     if (moving_) {
+        cv_.fillRect(box(x, y, -0.5, -0.8, 2.5, 1.4), kBodyFill);
         font(arial(16, true, look_.running ? colors::Blue : ink_));
         textCentred(at(x, y, 1, 0.3), std::string(1, "0123456789ABCDEF"[k.count & 15]));
     }
@@ -598,6 +605,7 @@ void Drawer::hexDisplay(const HexDisplay& h) {
             font(arial(20, true, Color{255, 40, 40}));
             textCentred({(digit.left + digit.right) / 2, (digit.top + digit.bottom) / 2}, "X");
         } else {
+            cv_.fillRect(digit, Color{24, 24, 24});
             sevenSegment(digit, h.value);
         }
     }
@@ -672,12 +680,25 @@ void Drawer::item(ItemRef item) {
 
 void Drawer::pinDots() {
     const ValueTable values(c_);
+    // Every wire's end gets a dot; a source that drives several wires gets one.
+    struct Source {
+        int x, y, value;
+    };
+    std::vector<Source> sources;
+    sources.reserve(c_.wires.size());
     for (const SimWire& w : c_.wires) {
         if (w.points.empty()) continue;
         const int v = values.value(w.sourceKind, w.sourceId);
-        dot(w.points.front(), v);
         dot(w.points.back(), v);
+        sources.push_back({w.points.front().x, w.points.front().y, v});
     }
+    auto key = [](const Source& s) { return std::make_pair(s.x, s.y); };
+    std::sort(sources.begin(), sources.end(),
+              [&](const Source& a, const Source& b) { return key(a) < key(b); });
+    sources.erase(std::unique(sources.begin(), sources.end(),
+                              [&](const Source& a, const Source& b) { return key(a) == key(b); }),
+                  sources.end());
+    for (const Source& s : sources) dot({s.x, s.y}, s.value);
     for (const SimFlipFlop& f : c_.flipFlops) {
         if (f.j.wire == 0 && f.j.kind == kSrcInput && (f.j.id == kTied5V || f.j.id == kTied0V))
             dot(flipFlopPin(f, FlipFlopPin::J), f.j.id == kTied5V ? kHigh : kLow);

@@ -36,13 +36,6 @@ Circuit smallCircuit() {
     return c;
 }
 
-std::vector<DrawOp> ofColour(const RecordingCanvas& c, DrawOp::Kind kind, corvessa::Color brush) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : c.ofKind(kind))
-        if (op.brush.color == brush && op.brush.solid) out.push_back(op);
-    return out;
-}
-
 bool hasTextIn(const RecordingCanvas& c, const std::string& text, corvessa::Color color) {
     for (const DrawOp& op : c.ofKind(DrawOp::Kind::Text))
         if (op.text == text && op.font.color == color) return true;
@@ -74,7 +67,8 @@ TEST(CircuitDrawing, SwitchesShowXWhileEditingAndTheirValuesWhileRunning) {
     EXPECT_NE(editing.findText("X"), nullptr);
     EXPECT_EQ(editing.findText("1"), nullptr);
     // No pin dots while editing.
-    EXPECT_TRUE(ofColour(editing, DrawOp::Kind::Ellipse, corvessa::colors::Lime).empty());
+    for (const DrawOp& op : editing.ofKind(DrawOp::Kind::FillRect))
+        EXPECT_NE(op.fill, corvessa::colors::Lime);
 
     Engine engine;
     ASSERT_TRUE(engine.start(c, {kHigh, kUnknown, kUnknown}).empty());
@@ -87,12 +81,18 @@ TEST(CircuitDrawing, SwitchesShowXWhileEditingAndTheirValuesWhileRunning) {
     EXPECT_NE(running.findText("1"), nullptr);  // the switch
     EXPECT_NE(running.findText("0"), nullptr);  // the output after the NOT
     // Pin dots at both ends of each wire: lime for the switch's 1, red for the gate's 0.
-    const auto lime = ofColour(running, DrawOp::Kind::Ellipse, corvessa::colors::Lime);
-    const auto red = ofColour(running, DrawOp::Kind::Ellipse, corvessa::colors::Red);
-    EXPECT_GE(lime.size(), 2u);
+    auto dotsOf = [&](corvessa::Color colour) {
+        std::vector<corvessa::Rect> dots;
+        for (const DrawOp& op : running.ofKind(DrawOp::Kind::FillRect))
+            if (op.fill == colour && op.rect.width() == 5 && op.rect.height() == 5) dots.push_back(op.rect);
+        return dots;
+    };
+    EXPECT_EQ(dotsOf(corvessa::colors::Lime).size(), 2u);
+    const auto red = dotsOf(corvessa::colors::Red);
+    ASSERT_EQ(red.size(), 2u);
     const corvessa::Point pin = pixelOf(c.wires[1].points.back(), run.view);
-    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const DrawOp& op) {
-        return op.rect.left + 3 == pin.x && op.rect.top + 3 == pin.y;
+    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const corvessa::Rect& r) {
+        return r.left + 2 == pin.x && r.top + 2 == pin.y;
     }));
     engine.stop();
 }
@@ -105,13 +105,60 @@ TEST(CircuitDrawing, TheLayersOfARunSplitStillAndMovingParts) {
     RecordingCanvas still;
     drawCircuit(still, c, look);
     EXPECT_FALSE(still.ofKind(DrawOp::Kind::Polyline).empty());
-    EXPECT_TRUE(ofColour(still, DrawOp::Kind::Ellipse, corvessa::colors::Silver).empty());
+    for (const DrawOp& op : still.ofKind(DrawOp::Kind::FillRect))
+        EXPECT_NE(op.fill, corvessa::colors::Silver);
     look.layer = CircuitLook::Layer::Moving;
     RecordingCanvas moving;
     drawCircuit(moving, c, look);
     EXPECT_TRUE(moving.ofKind(DrawOp::Kind::Polyline).empty());
     EXPECT_EQ(moving.findText("Y"), nullptr);  // the name stays still
-    EXPECT_EQ(ofColour(moving, DrawOp::Kind::Ellipse, corvessa::colors::Silver).size(), 2u);  // the gate's X
+    // The gate's unknown output: silver dots at both ends of its wire.
+    int silver = 0;
+    for (const DrawOp& op : moving.ofKind(DrawOp::Kind::FillRect))
+        silver += op.fill == corvessa::colors::Silver;
+    EXPECT_EQ(silver, 2);
+}
+
+TEST(CircuitDrawing, EveryMovingTextIsDrawnOnItsOwnGround) {
+    // A tick redraws only the moving parts over the last frame, so a value must cover the one
+    // before it: every text of that layer lies inside a fill drawn before it.
+    Circuit c = smallCircuit();
+    c.counter = HexCounter{};
+    c.counter->x = 30;
+    c.counter->y = 10;
+    c.random = RandomGenerator{};
+    c.random->x = 30;
+    c.random->y = 30;
+    c.portInput = PortInputDevice{};
+    c.portInput->x = 10;
+    c.portInput->y = 30;
+    c.portOutput = PortOutputDevice{};
+    c.portOutput->x = 50;
+    c.portOutput->y = 30;
+    c.hexDisplay = HexDisplay{};
+    c.hexDisplay->x = 50;
+    c.hexDisplay->y = 10;
+    c.hexDisplay->value = kHexUnknown;
+    CircuitLook look;
+    look.running = true;
+    look.layer = CircuitLook::Layer::Moving;
+    RecordingCanvas rec;
+    drawCircuit(rec, c, look);
+    std::vector<corvessa::Rect> grounds;
+    int texts = 0;
+    for (const DrawOp& op : rec.ops()) {
+        if (op.kind == DrawOp::Kind::FillRect) grounds.push_back(op.rect);
+        if (op.kind != DrawOp::Kind::Text) continue;
+        ++texts;
+        rec.setFont(op.font);
+        const corvessa::Point a = op.points[0];
+        const corvessa::Point b{a.x + rec.textWidth(op.text) - 1, a.y + rec.textHeight(op.text) - 1};
+        const bool covered = std::any_of(grounds.begin(), grounds.end(), [&](const corvessa::Rect& r) {
+            return r.left <= a.x && r.top <= a.y && b.x < r.right && b.y < r.bottom;
+        });
+        EXPECT_TRUE(covered) << op.text;
+    }
+    EXPECT_EQ(texts, 7);  // switch, output, counter, random, both ports, the display's X
 }
 
 TEST(CircuitDrawing, TheSelectedItemIsDrawnAgainInRed) {

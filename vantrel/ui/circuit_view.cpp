@@ -134,7 +134,10 @@ void TCircuitView::refresh() {
 }
 
 void TCircuitView::showTick() {
-    repaint(0, kToolBarHeight, width() - barExtent(), height() - kToolBarHeight - barExtent());
+    const CircuitLook l = look();
+    tickOnly_ = running_ && stillValid_ && still_.size() == QSize(l.width, l.height);
+    repaint(0, kToolBarHeight, l.width, l.height - kToolBarHeight);
+    tickOnly_ = false;
 }
 
 CircuitLook TCircuitView::look() const {
@@ -177,13 +180,14 @@ void TCircuitView::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, picture());
     } else {
         if (!stillValid_ || still_.size() != QSize(l.width, l.height)) {
+            tickOnly_ = false;
             l.layer = CircuitLook::Layer::Still;
             corvessa::ImageCanvas image(l.width, l.height);
             drawCircuit(image.canvas(), doc_.circuit(), l, editor_.overlay());
             still_ = image.finish();
             stillValid_ = true;
         }
-        p.drawImage(0, 0, still_);
+        if (!tickOnly_) p.drawImage(0, 0, still_);
         l.layer = CircuitLook::Layer::Moving;
         corvessa::QPainterCanvas canvas(p);
         drawCircuit(canvas, doc_.circuit(), l);

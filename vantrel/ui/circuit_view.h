@@ -82,6 +82,9 @@ private:
     bool running_ = false;
     QImage still_;
     bool stillValid_ = false;
+    // A tick's repaint: the window still holds the last frame, so only the moving parts (each
+    // drawn over its own ground) are drawn again.
+    bool tickOnly_ = false;
 
     QWidget* toolBar_;
     QButtonGroup* tools_;
