@@ -94,4 +94,8 @@ WindowPlace timingWindowPlace(int screenLeft, int screenTop, int screenWidth, in
     return {screenLeft + screenWidth - frameWidth, screenTop};
 }
 
+bool shrinkOnClose(const WindowBox& frame, const WindowBox& screen, bool maximized) {
+    return maximized || (frame.width >= screen.width - 2 && frame.height >= screen.height - 2);
+}
+
 }  // namespace vantrel

@@ -69,4 +69,14 @@ struct WindowPlace {
 };
 WindowPlace timingWindowPlace(int screenLeft, int screenTop, int screenWidth, int frameWidth);
 
+// A main window whose frame covers the screen area (the start size leaves a pixel on each side)
+// is shrunk to 10, 10, 100 x 100 as it closes, so that it does not open again over the whole
+// screen; the window's smallest size still holds.
+struct WindowBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const WindowBox&, const WindowBox&) = default;
+};
+inline constexpr WindowBox kClosedWindowBox{10, 10, 100, 100};
+bool shrinkOnClose(const WindowBox& frame, const WindowBox& screen, bool maximized);
+
 }  // namespace vantrel

@@ -56,5 +56,14 @@ TEST(Captions, RunAndTimingWindows) {
     EXPECT_EQ(p.y, 20);
 }
 
+TEST(ClosingWindow, ShrinksWhenItCoversTheScreen) {
+    const WindowBox screen{0, 0, 1920, 1040};
+    EXPECT_TRUE(shrinkOnClose({1, 1, 1918, 1038}, screen, false));  // the size it starts at
+    EXPECT_TRUE(shrinkOnClose({0, 0, 1920, 1040}, screen, false));
+    EXPECT_TRUE(shrinkOnClose({200, 100, 800, 600}, screen, true));
+    EXPECT_FALSE(shrinkOnClose({1, 1, 1917, 1038}, screen, false));
+    EXPECT_FALSE(shrinkOnClose({1, 1, 1918, 1037}, screen, false));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -584,6 +584,16 @@ void TTraceWin::closeEvent(QCloseEvent* event) {
         return;
     }
     writeSettings();
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect f = frameGeometry();
+        const QRect a = screen->availableGeometry();
+        if (shrinkOnClose({f.x(), f.y(), f.width(), f.height()}, {a.x(), a.y(), a.width(), a.height()},
+                          isMaximized())) {
+            if (isMaximized() || isFullScreen()) showNormal();
+            setGeometry(kClosedWindowBox.x, kClosedWindowBox.y, kClosedWindowBox.width,
+                        kClosedWindowBox.height);
+        }
+    }
     port_->release();
     runWin_->hide();
     timingWin_->hide();

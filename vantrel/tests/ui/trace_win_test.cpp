@@ -251,6 +251,9 @@ private slots:
             corvessa::MessageCollector no(boxes, QMessageBox::No);
             QVERIFY(w->close());
         }
+        // It covered the (offscreen) screen, so it closed shrunk, down to its smallest size.
+        QCOMPARE(w->geometry().topLeft(), QPoint(10, 10));
+        QCOMPARE(w->size(), w->minimumSize());
         QFile ini(settings.iniPath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(ini.readAll());
