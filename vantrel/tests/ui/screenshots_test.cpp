@@ -1,7 +1,8 @@
 // Renders the simulator's windows to PNG files so they can be looked at and produced again: the
 // main window editing the showcase circuit (every kind of item) and running it, the run window
 // unfolded and folded, the timing window at its three sizes, the log viewer zoomed all and into ten
-// ticks, the dialogs, the debug information and the pan panel. The folder is
+// ticks, the dialogs, the debug information and the pan panel; and the editing states: a wire in
+// progress with gate numbers shown, a refusal in the status bar, a failed circuit test. The folder is
 // VANTREL_SCREENSHOT_DIR (default: a temporary folder removed afterwards).
 
 #include "common/ui/char_win.h"
@@ -191,6 +192,42 @@ private slots:
         w->command(TTraceWin::Command::PanControls)->trigger();
         QApplication::processEvents();
         save(w->panPanel()->grab().toImage(), "pan_panel.png");
+    }
+
+    void editingStates() {
+        QStringList boxes;
+        corvessa::MessageCollector collect(boxes, QMessageBox::No);
+        DialogAnswers answers([](QDialog*) { return int(QDialog::Accepted); });
+        auto w = makeMainWindow();
+        buildShowcase(w->document(), w->editor());
+        w->handle(SimOutcome::edited());
+        const Circuit& c = w->document().circuit();
+        // Gate numbers on, output names off; a wire in progress with its rubber band.
+        w->command(TTraceWin::Command::ShowGateNumbers)->trigger();
+        w->command(TTraceWin::Command::ShowOutputNames)->trigger();
+        w->view()->chooseTool(ToolMode::Wire);
+        const WirePoint from = gateOutputPin(c.gates[0]);
+        clickAt(*w, from);
+        clickAt(*w, {from.x + 60, from.y});
+        QTest::mouseMove(w->view(), w->view()->pixelOf({from.x + 60, from.y + 150}) + QPoint(40, 0));
+        QApplication::processEvents();
+        QVERIFY(w->editor().wireInProgress());
+        save(w->grab().toImage(), "main_wiring.png");
+        // A refused placement: the red text in the status bar.
+        w->view()->chooseTool(ToolMode::And);
+        QTest::mouseClick(w->view(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 200));
+        QCOMPARE(w->statusText(), QString("OUTSIDE  GATE  BOUNDARY"));
+        save(w->grab().toImage(), "main_refused.png");
+        // A circuit that fails its test: the notes beside the items.
+        w->mnNewClick();
+        w->view()->chooseTool(ToolMode::Nand);
+        clickCell(*w, 10, 10);
+        w->view()->chooseTool(ToolMode::Output);
+        clickCell(*w, 24, 10);
+        w->command(TTraceWin::Command::HexDisplay)->trigger();
+        w->mnTestCircuitClick();
+        save(w->grab().toImage(), "main_test_failed.png");
+        QCOMPARE(boxes, QStringList{kSaveQuestion});
     }
 
 private:
