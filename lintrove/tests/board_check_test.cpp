@@ -96,7 +96,7 @@ TEST(BoardCheck, AResistorToARailKeepsAnInputFromBeingOpen) {
     b.d.comps.push_back(testing::component(kResistor, kUp, 42 * kFine, 50 * kFine, "4k7"));
     b.d.wires.push_back({{{42 * kFine, 39 * kFine}, {42 * kFine, 46 * kFine}}});
     EXPECT_EQ(texts(b.d), (std::vector<std::string>{"Input 7404 pin 1 (1A) is left open (it reads high)."}));
-    b.d.wires.push_back({{{42 * kFine, 54 * kFine}, {42 * kFine, 60 * kFine}}});
+    b.d.wires.push_back({{{42 * kFine, 54 * kFine}, {42 * kFine, BoardBuilder::kGndRow * kFine}}});
     EXPECT_EQ(texts(b.d), std::vector<std::string>{});
 }
 

@@ -16,9 +16,9 @@ namespace lintrove::testing {
 class BoardBuilder {
 public:
     static constexpr int kChipRow = 30;
-    static constexpr int kGndRow = 60;
+    static constexpr int kGndRow = 80;
     static constexpr int kTopTermRow = 2;
-    static constexpr int kBottomTermRow = 58;
+    static constexpr int kBottomTermRow = 78;
 
     struct End {
         FinePoint point;
@@ -38,7 +38,8 @@ public:
         return static_cast<int>(d.chips.size()) - 1;
     }
     int terminal(const std::string& name, bool top = false) {
-        if (nextTermCol_ > 29) throw std::runtime_error("the test board ran out of terminal columns");
+        // Columns 20..29, then right of where the chips go.
+        if (nextTermCol_ == 30) nextTermCol_ = 200;
         WireTerm t;
         t.x = (nextTermCol_++) * kFine;
         t.y = (top ? kTopTermRow : kBottomTermRow) * kFine;
@@ -96,11 +97,11 @@ private:
         }
         d.wires.push_back(w);
     }
-    // Rows of their own above the chips (3..27) and below them (41..57); the supply lines run on
+    // Rows of their own above the chips (3..27) and below them (41..77); the supply lines run on
     // rows 28 and 40.
     int lane(bool top) {
         const int row = top ? topLane_++ : bottomLane_++;
-        if (topLane_ > 28 || bottomLane_ > 58) throw std::runtime_error("the test board ran out of lanes");
+        if (topLane_ > 28 || bottomLane_ > 78) throw std::runtime_error("the test board ran out of lanes");
         return row * kFine;
     }
     // Columns of their own left of the chips: 2..19 and 30..39 (the terminals stand on 20..29).

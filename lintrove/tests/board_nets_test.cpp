@@ -30,7 +30,8 @@ TEST(BoardNets, ListsTheNetsOfAnInverterBoardWithTheirTerminalsPinsAndLeads) {
     b.d.comps.push_back(testing::component(kResistor, kDown, 60 * G, 50 * G, "330"));
     b.d.wires.push_back(line({{44, 39}, {44, 45}, {48, 45}, {48, 46}}));  // 1Y to the anode
     b.d.wires.push_back(line({{48, 54}, {48, 56}, {60, 56}, {60, 54}}));  // cathode to the resistor
-    b.d.wires.push_back(line({{60, 46}, {60, 44}, {70, 44}, {70, 60}}));  // resistor to GND
+    b.d.wires.push_back(
+        line({{60, 46}, {60, 44}, {70, 44}, {70, BoardBuilder::kGndRow}}));  // resistor to GND
     const BoardNets nets = findNets(b.d);
     EXPECT_EQ(netListing(b.d, nets), (std::vector<std::string>{
                                          "+5V: 7404 pin 14 (VCC)",
@@ -75,7 +76,8 @@ TEST(BoardNets, RailsJoinWhatTouchesTheirRowsAndTheSupplyLinesAreTheirs) {
     BoardBuilder b;
     const int chip = b.chip("7473", 7, 4, 11);  // Vcc on the bottom edge, GND on the top edge
     const int t = b.terminal("T");
-    b.d.wires.push_back(line({{20, 58}, {20, 1}}));  // a wire corner on the +5 V rail
+    b.d.wires.push_back(
+        line({{20, BoardBuilder::kBottomTermRow}, {20, 1}}));  // a wire corner on the +5 V rail
     BoardNets nets = findNets(b.d);
     EXPECT_EQ(nets.termNet[static_cast<std::size_t>(t)], nets.vccNet);
     EXPECT_EQ(nets.netOfPin(chip, 4), nets.vccNet);
@@ -86,7 +88,7 @@ TEST(BoardNets, RailsJoinWhatTouchesTheirRowsAndTheSupplyLinesAreTheirs) {
     nets = findNets(b.d);
     EXPECT_EQ(nets.netOfPin(chip, 1), nets.vccNet);
     // A wire from rail to rail shorts them.
-    b.d.wires.push_back(line({{12, 1}, {12, 60}}));
+    b.d.wires.push_back(line({{12, 1}, {12, BoardBuilder::kGndRow}}));
     EXPECT_TRUE(findNets(b.d).railsShorted());
 }
 
