@@ -178,6 +178,13 @@ BoardNets findNets(const Diagram& d) {
         }
     }
 
+    // A terminal, joiner or lead end drawn on a rail's row touches the rail.
+    for (const Target& t : targets) {
+        if (t.square) continue;
+        if (absl(t.y - vccRailY()) <= kTouch) uf.join(t.node, vcc);
+        if (absl(t.y - gndRailY(d)) <= kTouch) uf.join(t.node, gnd);
+    }
+
     SegmentIndex segments;
     for (std::size_t i = 0; i < conductors.size(); ++i) {
         const auto& pts = conductors[i].points;

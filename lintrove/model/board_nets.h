@@ -2,6 +2,7 @@
 // The nets of a wired board: which chip pins, terminals, joiners and component leads are joined by
 // the wires and the rails. A wire joins what lies on its ends and corners (a pin at its wire point
 // or inside its square, a terminal, joiner or lead end within half a grid unit, a rail on its row),
+// a terminal, joiner or lead end drawn on a rail's row touches the rail,
 // and two wires join where an end or corner of one lies on the other. Each chip's supply lines, as
 // the editor draws them, are wires of the rails from its Vcc and GND pins.
 

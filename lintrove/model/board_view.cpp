@@ -3,6 +3,7 @@
 #include "lintrove/model/diagram_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lintrove {
 
@@ -41,7 +42,8 @@ void drawBoardOverlay(corvessa::Canvas& c, const Diagram& d, const WireView& v, 
         if (p.chip < 0 || p.chip >= static_cast<int>(d.chips.size())) continue;
         const FineRect sq = pinSquare(d.chips[static_cast<std::size_t>(p.chip)], p.pin);
         const Point a = pixelOf(v, sq.left, sq.top), b = pixelOf(v, sq.right, sq.bottom);
-        c.ellipse({a.x - s, a.y - s, b.x + s + 1, b.y + s + 1});
+        const int r = std::max(2, s / 2);
+        c.ellipse({a.x - r, a.y - r, b.x + r + 1, b.y + r + 1});
     }
     for (int t : o.terms) {
         if (t < 0 || t >= static_cast<int>(d.terms.size())) continue;
@@ -52,14 +54,29 @@ void drawBoardOverlay(corvessa::Canvas& c, const Diagram& d, const WireView& v, 
 
     for (std::size_t i = 0; i < d.comps.size() && i < o.ledLit.size(); ++i) {
         if (!o.ledLit[i]) continue;
-        // A lit LED glows round its body.
+        // A lit LED: its triangle filled red inside a yellow and red glow.
         const WireComp& comp = d.comps[i];
         const Point centre = pixelOf(v, comp.x, comp.y);
-        c.setPen({colors::Red, 2, corvessa::PenStyle::Solid});
-        c.setBrush({colors::Yellow, true});
+        auto at = [&](double t, double a) {
+            const int dt = static_cast<int>(std::lround(t * s)), da = static_cast<int>(std::lround(a * s));
+            switch (comp.direction) {
+                case kDown:
+                    return Point{centre.x - da, centre.y + dt};
+                case kLeft:
+                    return Point{centre.x - dt, centre.y - da};
+                case kRight:
+                    return Point{centre.x + dt, centre.y + da};
+                default:
+                    return Point{centre.x + da, centre.y - dt};
+            }
+        };
+        c.setBrush({colors::White, false});
+        c.setPen({colors::Yellow, std::max(3, s / 2), corvessa::PenStyle::Solid});
         c.ellipse(ringAround(centre, 2 * s));
+        c.setPen({colors::Red, 2, corvessa::PenStyle::Solid});
+        c.ellipse(ringAround(centre, 2 * s + std::max(2, s / 3)));
         c.setBrush({colors::Red, true});
-        c.ellipse(ringAround(centre, s));
+        c.polygon({at(-1, -1.2), at(-1, 1.2), at(1, 0)});
     }
     c.setFont({"Arial", std::max(7, s + 3), true});
     for (std::size_t t = 0; t < d.terms.size() && t < o.termLevels.size(); ++t) {
