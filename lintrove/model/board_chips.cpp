@@ -1,5 +1,6 @@
 #include "lintrove/model/board_chips.h"
 
+#include "lintrove/model/board_nets.h"
 #include "lintrove/model/catalogue.h"
 
 #include <array>
@@ -399,7 +400,7 @@ int supplyPin(const WireChip& chip, bool vcc) {
 }
 
 std::vector<PinKind> pinKinds(const WireChip& chip) {
-    const int count = chip.pinPairs >= 1 ? 2 * chip.pinPairs : 0;
+    const int count = boardPinCount(chip.pinPairs);
     std::vector<PinKind> kinds(static_cast<std::size_t>(count), PinKind::Opaque);
     const CatalogueChip* c = knownChip(chip);
     if (!c) {

@@ -106,7 +106,7 @@ private:
 };
 
 bool pinsKnown(const WireChip& c) {
-    return c.pinPairs >= 1 && 2 * c.pinPairs <= kMostBoardPins;
+    return boardPinCount(c.pinPairs) > 0;
 }
 
 }  // namespace

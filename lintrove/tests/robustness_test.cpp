@@ -1,10 +1,13 @@
 // Malformed and extreme files against the reader, and what reads against the writer, the drawing
 // and the editor: every file either reads or gives one of the reader's messages, and whatever
-// reads is written back stably and can be drawn and edited without overflow (the sanitizer build
-// turns any into a failure).
+// reads is written back stably and can be drawn, checked as a board and edited without overflow (the
+// sanitizer build turns any into a failure).
 
 #include "common/model/line_file.h"
 #include "common/model/recording_canvas.h"
+#include "lintrove/model/board_check.h"
+#include "lintrove/model/board_report.h"
+#include "lintrove/model/board_sim.h"
 #include "lintrove/model/diagram_drawing.h"
 #include "lintrove/model/wir_file.h"
 #include "lintrove/model/wiring_editor.h"
@@ -44,6 +47,12 @@ void exercise(const Diagram& d, bool thorough) {
     const auto again = readWirText(text);
     ASSERT_TRUE(again.ok()) << again.message;
     EXPECT_EQ(writeWirText(again.document), text);
+
+    // Whatever reads can be checked as a board: its nets, findings and, when small, its table.
+    const BoardSim board(d);
+    (void)checkBoard(board);
+    (void)netListing(d, board.nets());
+    if (board.terminals().inputs.size() <= 4 && !tableRefusal(board)) (void)truthTableLines(board);
 
     CountingCanvas c;
     for (int scale : kScales) {
