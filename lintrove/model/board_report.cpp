@@ -102,7 +102,9 @@ std::vector<std::string> equationLines(const BoardSim& board) {
             anyOff |= l == Level::Low;
         }
         std::string sum;
-        if (!anyOn) {
+        if (!anyOn && !anyOff) {
+            sum = "X";  // never a known level: nothing modelled drives it
+        } else if (!anyOn) {
             sum = "0";
         } else if (!anyOff) {
             sum = "1";

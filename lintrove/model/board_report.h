@@ -2,7 +2,8 @@
 // What a wired board computes, as text: the truth table of a board without flip-flops (inputs in
 // the order of their names, the first the most significant; "Z" for an output left undriven, "X"
 // for an unknown level), the minimal sum of products of each output through the Boolean core
-// ("Y = [A]*B + A*[B]"; rows of "X" or "Z" are don't-cares), and a run over input steps.
+// ("Y = [A]*B + A*[B]"; rows of "X" or "Z" are don't-cares, and "Y = X" when no row is known), and a
+// run over input steps.
 
 #include "lintrove/model/board_sim.h"
 

@@ -42,6 +42,8 @@ TEST(BoardReport, OutputsWiredTogetherAndAnUnpoweredChipGiveUnknownLevels) {
     EXPECT_EQ(equationLines(BoardSim(b.d)), (std::vector<std::string>{"Y = [B]"}));
     b.d.chips[0].gndPin = 8;  // typed with its ground on another pin
     EXPECT_EQ(truthTableLines(BoardSim(b.d))[1], "0\t0\tX");
+    // An output that is never known is no constant.
+    EXPECT_EQ(equationLines(BoardSim(b.d)), (std::vector<std::string>{"Y = X"}));
 }
 
 TEST(BoardReport, TheMultiplexerBoardSelectsItsDataInputs) {
