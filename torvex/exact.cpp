@@ -2,11 +2,13 @@
 
 #include "torvex/cover_algebra.h"
 #include "torvex/exact_cover.h"
+#include "torvex/exact_rows.h"
 #include "torvex/heuristic.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
@@ -15,7 +17,7 @@ namespace torvex {
 
 namespace {
 
-constexpr std::size_t kPrimeLimit = 60000;
+constexpr std::size_t kPrimeLimit = 600000;
 constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
 
 struct PrimeGen {
@@ -394,12 +396,24 @@ ExactResult minimiseExact(const Problem& p) {
         result.proven = true;
         return result;
     }
-    if (!smallEnoughForPoints(s)) return result;
     Cover primes(s.words());
-    if (!listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes) || primes.empty())
-        return result;
+    bool listed = listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes);
+    if (std::getenv("TORVEX_DEBUG"))
+        std::fprintf(stderr, "listed %d primes %zu after %.3f s\n", listed, primes.size(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
-    if (!coveringMatrix(p, primes, matrix)) return result;
+    if (!regionRows(s, primes, p.dontCare, start + std::chrono::seconds(30), kMatrixEntryLimit, matrix)) {
+        matrix = CoverMatrix();
+        if (!smallEnoughForPoints(s) || !coveringMatrix(p, primes, matrix)) return result;
+    }
+    if (std::getenv("TORVEX_DEBUG")) {
+        std::size_t entries = 0;
+        for (const auto& r : matrix.rows) entries += r.size();
+        std::fprintf(stderr, "primes %zu rows %zu entries %zu after %.3f s\n", primes.size(),
+                     matrix.rows.size(), entries,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(40));
     if (search.found && !coversEveryRow(matrix, search.columns)) return result;  // never a broken cover
     if (search.found) {

@@ -1,0 +1,190 @@
+#include "torvex/exact_rows.h"
+
+#include "torvex/cover_algebra.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace torvex {
+
+namespace {
+
+class RowFinder {
+public:
+    RowFinder(const Space& s, const Cover& primes, const Cover& dc,
+              std::chrono::steady_clock::time_point deadline, std::size_t maxEntries)
+        : s_(s),
+          primes_(primes),
+          dc_(dc),
+          deadline_(deadline),
+          maxEntries_(maxEntries),
+          byKey_(primes.size()),
+          held_(primes.size(), 0) {}
+
+    bool run(CoverMatrix& matrix) {
+        std::vector<int> all(primes_.size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+        std::vector<int> dcAll(dc_.size());
+        for (std::size_t i = 0; i < dcAll.size(); ++i) dcAll[i] = static_cast<int>(i);
+        std::vector<Word> region(s_.full(), s_.full() + s_.words());
+        visit(region, all, dcAll);
+        if (failed_) return false;
+        // Rows found before a smaller one that they include are dropped.
+        std::vector<std::size_t> order(rows_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return rows_[a].size() < rows_[b].size(); });
+        for (auto& list : byKey_) list.clear();
+        matrix.columns = primes_.size();
+        matrix.rows.clear();
+        matrix.tie.resize(primes_.size());
+        for (std::size_t c = 0; c < primes_.size(); ++c) matrix.tie[c] = s_.literals(primes_[c]);
+        for (std::size_t i : order) {
+            const std::vector<int>& row = rows_[i];
+            for (int c : row) held_[static_cast<std::size_t>(c)] = 1;
+            bool dominated = includesRow(row, matrix.rows);
+            for (int c : row) held_[static_cast<std::size_t>(c)] = 0;
+            if (dominated) continue;
+            byKey_[static_cast<std::size_t>(row[0])].push_back(static_cast<int>(matrix.rows.size()));
+            matrix.rows.push_back(row);
+        }
+        return true;
+    }
+
+private:
+    // Whether one of `rows` (indexed in byKey_) has all its primes among those marked in held_
+    // (`cand`: the marked primes).
+    bool includesRow(const std::vector<int>& cand, const std::vector<std::vector<int>>& rows) const {
+        for (int c : cand)
+            for (int r : byKey_[static_cast<std::size_t>(c)]) {
+                const std::vector<int>& row = rows[static_cast<std::size_t>(r)];
+                bool all = true;
+                for (int x : row)
+                    if (!held_[static_cast<std::size_t>(x)]) {
+                        all = false;
+                        break;
+                    }
+                if (all) return true;
+            }
+        return false;
+    }
+
+    void visit(const std::vector<Word>& region, const std::vector<int>& cand,
+               const std::vector<int>& dcCand) {
+        if (failed_) return;
+        if ((++nodes_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) {
+            failed_ = true;
+            return;
+        }
+        const Word* r = region.data();
+        // Don't-care cubes meeting the region; one holding it all ends the branch.
+        std::vector<int> dcHere;
+        for (int d : dcCand) {
+            const Word* c = dc_[static_cast<std::size_t>(d)];
+            if (!s_.intersects(c, r)) continue;
+            if (s_.contains(c, r)) return;
+            dcHere.push_back(d);
+        }
+        std::size_t heldBefore = heldList_.size();
+        std::vector<int> partial;
+        for (int p : cand) {
+            const Word* c = primes_[static_cast<std::size_t>(p)];
+            if (!s_.intersects(c, r)) continue;
+            if (s_.contains(c, r)) {
+                held_[static_cast<std::size_t>(p)] = 1;
+                heldList_.push_back(p);
+            } else {
+                partial.push_back(p);
+            }
+        }
+        auto undo = [&] {
+            for (std::size_t i = heldBefore; i < heldList_.size(); ++i)
+                held_[static_cast<std::size_t>(heldList_[i])] = 0;
+            heldList_.resize(heldBefore);
+        };
+        if (heldList_.size() > heldBefore && includesRow(heldList_, rows_)) {
+            undo();
+            return;
+        }
+        if (partial.empty()) {
+            if (!heldList_.empty() && !inDontCare(r, dcHere)) addRow();
+            undo();
+            return;
+        }
+        // Split on the input most partly-holding primes have a literal in where the region has
+        // none; when they differ from it in the outputs only, on the first one's outputs.
+        std::vector<int> count(static_cast<std::size_t>(s_.inputs()), 0);
+        int wi = s_.inputWords();
+        for (int p : partial) {
+            const Word* c = primes_[static_cast<std::size_t>(p)];
+            for (int k = 0; k < wi; ++k) {
+                // Inputs where the region is free and the prime has a literal.
+                Word freeHere = r[k] & (r[k] >> 1) & s_.low(k);
+                Word literal = ((c[k] & (c[k] >> 1)) ^ s_.low(k)) & s_.low(k);
+                for (Word bits = freeHere & literal; bits; bits &= bits - 1)
+                    ++count[static_cast<std::size_t>(k * 32 + std::countr_zero(bits) / 2)];
+            }
+        }
+        int var = -1;
+        for (int v = 0; v < s_.inputs(); ++v)
+            if (count[static_cast<std::size_t>(v)] > 0 &&
+                (var < 0 || count[static_cast<std::size_t>(v)] > count[static_cast<std::size_t>(var)]))
+                var = v;
+        std::vector<Word> child(region);
+        if (var >= 0) {
+            Space::setInputBits(child.data(), var, 1);
+            visit(child, partial, dcHere);
+            Space::setInputBits(child.data(), var, 2);
+            visit(child, partial, dcHere);
+        } else {
+            const Word* c = primes_[static_cast<std::size_t>(partial[0])];
+            for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & c[k];
+            visit(child, partial, dcHere);
+            for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & ~c[k];
+            visit(child, partial, dcHere);
+        }
+        undo();
+    }
+
+    bool inDontCare(const Word* r, const std::vector<int>& dcHere) const {
+        if (dcHere.empty()) return false;
+        Cover d(s_.words());
+        for (int i : dcHere) d.push(dc_[static_cast<std::size_t>(i)]);
+        return coveredBy(s_, r, d);
+    }
+
+    void addRow() {
+        std::vector<int> row = heldList_;
+        std::sort(row.begin(), row.end());
+        entries_ += row.size();
+        if (entries_ > maxEntries_) {
+            failed_ = true;
+            return;
+        }
+        byKey_[static_cast<std::size_t>(row[0])].push_back(static_cast<int>(rows_.size()));
+        rows_.push_back(std::move(row));
+    }
+
+    const Space& s_;
+    const Cover& primes_;
+    const Cover& dc_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::size_t maxEntries_;
+    std::vector<std::vector<int>> rows_;
+    std::vector<std::vector<int>> byKey_;  // per prime: the rows whose first prime it is
+    std::vector<char> held_;               // primes holding the present region
+    std::vector<int> heldList_;
+    std::size_t entries_ = 0;
+    long nodes_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool regionRows(const Space& s, const Cover& primes, const Cover& dontCare,
+                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix) {
+    RowFinder finder(s, primes, dontCare, deadline, maxEntries);
+    return finder.run(matrix);
+}
+
+}  // namespace torvex

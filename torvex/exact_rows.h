@@ -1,0 +1,19 @@
+#pragma once
+// The rows of the covering problem over all primes, found without listing points: the space is
+// split along the primes' boundaries until every prime meeting a region holds all of it. Each such
+// region that has care ON points gives one row, the primes holding it; regions whose holders
+// include a row already found are dropped on the way, so mostly the minimal rows are listed.
+
+#include "torvex/cube.h"
+#include "torvex/exact_cover.h"
+
+#include <chrono>
+
+namespace torvex {
+
+// Fills `matrix` (one column per prime, tie values their literals). False when the deadline
+// passes or the rows would exceed `maxEntries` entries in all.
+bool regionRows(const Space& s, const Cover& primes, const Cover& dontCare,
+                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix);
+
+}  // namespace torvex
