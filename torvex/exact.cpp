@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace torvex {
 
@@ -19,6 +21,10 @@ namespace {
 
 constexpr std::size_t kPrimeLimit = 600000;
 constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
+
+// Past this many pairs of primes of the two halves of an input split, the primes free in that input
+// are found from the halves' product cover instead of from the meets of all pairs.
+constexpr std::size_t kPairwiseMeets = 4096;
 
 struct PrimeGen {
     const Space& s;
@@ -28,6 +34,36 @@ struct PrimeGen {
     // Cubes the merges may produce in all before the search gives up (it then overflows).
     std::size_t workLimit = std::numeric_limits<std::size_t>::max();
     std::size_t work = 0;
+
+    std::string key(const Word* c) const {
+        return std::string(reinterpret_cast<const char*>(c),
+                           static_cast<std::size_t>(s.words()) * sizeof(Word));
+    }
+
+    // The primes of the product of two covers: the primes of the meets of their cubes.
+    Cover productPrimes(const Cover& a, const Cover& b) {
+        int wi = s.inputWords();
+        int w = s.words();
+        Cover prod(w);
+        std::vector<Word> meet(static_cast<std::size_t>(w));
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                bool empty = false, anyOutput = false;
+                for (int k = 0; k < wi && !empty; ++k) {
+                    Word t = a[i][k] & b[j][k];
+                    meet[static_cast<std::size_t>(k)] = t;
+                    empty = ((t | (t >> 1)) & s.low(k)) != s.low(k);
+                }
+                if (empty) continue;
+                for (int k = wi; k < w; ++k) {
+                    meet[static_cast<std::size_t>(k)] = a[i][k] & b[j][k];
+                    anyOutput |= meet[static_cast<std::size_t>(k)] != 0;
+                }
+                if (anyOutput) prod.push(meet.data());
+            }
+        removeContained(s, prod);
+        return run(prod);
+    }
 
     // The primes of g, found by splitting: on an input that takes both values in g, else (g is
     // unate in every input) on the outputs, until g is a unate cover of one output set, whose
@@ -113,23 +149,33 @@ struct PrimeGen {
         Cover p0 = run(h0);
         Cover p1 = run(h1);
         if (overflow) return out;
-        out.reserve(p0.size() + p1.size());
-        if (var >= 0) {
-            for (std::size_t i = 0; i < p0.size(); ++i) Space::setInputBits(out.pushCopy(p0[i]), var, 1);
-            for (std::size_t i = 0; i < p1.size(); ++i) Space::setInputBits(out.pushCopy(p1[i]), var, 2);
-        } else {
-            out.append(p0);
-            out.append(p1);
-        }
-        // Meets: inputs in both; the outputs both have (an input split) or either has (outputs).
+        // A half's prime stays a prime (with its half's literal, or alone in its outputs) unless the
+        // other half has one containing its input part; then it equals one of the meets. The meets
+        // (inputs in both; the outputs both have, or either has) are the other primes, once those
+        // inside another meet are dropped.
+        std::vector<char> inside0(p0.size(), 0), inside1(p1.size(), 0);
+        Cover meets(w);
         std::vector<Word> meet(static_cast<std::size_t>(w));
-        for (std::size_t i = 0; i < p0.size(); ++i)
+        bool viaProduct = var >= 0 && p0.size() * p1.size() > kPairwiseMeets;
+        if (viaProduct) {
+            // Too many pairs: the primes free in `var` are the primes of the two halves' product,
+            // whose cover (the meets of the halves' cubes) is far shorter than the primes' meets.
+            meets = productPrimes(h0, h1);
+            if (overflow) return Cover(w);
+            std::unordered_set<std::string> inProduct;
+            for (std::size_t i = 0; i < meets.size(); ++i) inProduct.insert(key(meets[i]));
+            for (std::size_t i = 0; i < p0.size(); ++i) inside0[i] = inProduct.count(key(p0[i])) != 0;
+            for (std::size_t j = 0; j < p1.size(); ++j) inside1[j] = inProduct.count(key(p1[j])) != 0;
+        }
+        for (std::size_t i = 0; i < p0.size() && !viaProduct; ++i)
             for (std::size_t j = 0; j < p1.size(); ++j) {
-                bool empty = false;
+                bool empty = false, same0 = true, same1 = true;
                 for (int k = 0; k < wi && !empty; ++k) {
                     Word t = p0[i][k] & p1[j][k];
                     meet[static_cast<std::size_t>(k)] = t;
                     empty = ((t | (t >> 1)) & s.low(k)) != s.low(k);
+                    same0 = same0 && t == p0[i][k];
+                    same1 = same1 && t == p1[j][k];
                 }
                 if (empty) continue;
                 bool anyOutput = false;
@@ -137,16 +183,34 @@ struct PrimeGen {
                     Word t = var >= 0 ? p0[i][k] & p1[j][k] : p0[i][k] | p1[j][k];
                     meet[static_cast<std::size_t>(k)] = t;
                     anyOutput |= t != 0;
+                    if (var >= 0) {
+                        same0 = same0 && t == p0[i][k];
+                        same1 = same1 && t == p1[j][k];
+                    }
                 }
                 if (!anyOutput) continue;
-                out.push(meet.data());
-                if (out.size() > 8 * limit || work + out.size() > workLimit) {
+                if (same0) inside0[i] = 1;
+                if (same1) inside1[j] = 1;
+                meets.push(meet.data());
+                if (meets.size() > 8 * limit || work + meets.size() > workLimit) {
                     overflow = true;
                     return Cover(w);
                 }
             }
-        work += out.size();
-        removeContained(s, out);
+        work += meets.size();
+        removeContained(s, meets);
+        out.reserve(p0.size() + p1.size() + meets.size());
+        for (std::size_t i = 0; i < p0.size(); ++i)
+            if (!inside0[i]) {
+                Word* c = out.pushCopy(p0[i]);
+                if (var >= 0) Space::setInputBits(c, var, 1);
+            }
+        for (std::size_t j = 0; j < p1.size(); ++j)
+            if (!inside1[j]) {
+                Word* c = out.pushCopy(p1[j]);
+                if (var >= 0) Space::setInputBits(c, var, 2);
+            }
+        out.append(meets);
         if (out.size() > limit) overflow = true;
         return out;
     }
@@ -403,7 +467,8 @@ ExactResult minimiseExact(const Problem& p) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
-    if (!regionRows(s, primes, p.dontCare, start + std::chrono::seconds(30), kMatrixEntryLimit, matrix)) {
+    if (!regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(30), kMatrixEntryLimit,
+                    matrix)) {
         matrix = CoverMatrix();
         if (!smallEnoughForPoints(s) || !coveringMatrix(p, primes, matrix)) return result;
     }

@@ -11,10 +11,11 @@ namespace {
 
 class RowFinder {
 public:
-    RowFinder(const Space& s, const Cover& primes, const Cover& dc,
+    RowFinder(const Space& s, const Cover& primes, const Cover& on, const Cover& dc,
               std::chrono::steady_clock::time_point deadline, std::size_t maxEntries)
         : s_(s),
           primes_(primes),
+          on_(on),
           dc_(dc),
           deadline_(deadline),
           maxEntries_(maxEntries),
@@ -26,8 +27,20 @@ public:
         for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
         std::vector<int> dcAll(dc_.size());
         for (std::size_t i = 0; i < dcAll.size(); ++i) dcAll[i] = static_cast<int>(i);
-        std::vector<Word> region(s_.full(), s_.full() + s_.words());
-        visit(region, all, dcAll);
+        // Each ON cube on its own: the primes holding all of it are in every row it gives, so that
+        // a row found earlier often rules it out at once. Cubes held by fewer primes come first.
+        std::vector<std::pair<int, std::size_t>> order0;
+        for (std::size_t i = 0; i < on_.size(); ++i) {
+            int holders = 0;
+            for (std::size_t p = 0; p < primes_.size(); ++p)
+                if (s_.contains(primes_[p], on_[i])) ++holders;
+            order0.emplace_back(holders, i);
+        }
+        std::sort(order0.begin(), order0.end());
+        for (auto [holders, i] : order0) {
+            std::vector<Word> region(on_[i], on_[i] + s_.words());
+            visit(region, all, dcAll, 0);
+        }
         if (failed_) return false;
         // Rows found before a smaller one that they include are dropped.
         std::vector<std::size_t> order(rows_.size());
@@ -69,8 +82,11 @@ private:
         return false;
     }
 
-    void visit(const std::vector<Word>& region, const std::vector<int>& cand,
-               const std::vector<int>& dcCand) {
+    // Rows of the care points of `region` (which lies inside the ON-set and the don't cares):
+    // `cand` lists the primes that may meet it, `dcCand` the don't-care cubes.
+    // `checkedRows`: the rows the parent's holders were checked against.
+    void visit(const std::vector<Word>& region, const std::vector<int>& cand, const std::vector<int>& dcCand,
+               std::size_t checkedRows) {
         if (failed_) return;
         if ((++nodes_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) {
             failed_ = true;
@@ -102,7 +118,10 @@ private:
                 held_[static_cast<std::size_t>(heldList_[i])] = 0;
             heldList_.resize(heldBefore);
         };
-        if (heldList_.size() > heldBefore && includesRow(heldList_, rows_)) {
+        // Holders including a row listed already: every point's row here would include it too.
+        std::size_t checked = rows_.size();
+        if (!heldList_.empty() && (heldList_.size() > heldBefore || checkedRows < checked) &&
+            includesRow(heldList_, rows_)) {
             undo();
             return;
         }
@@ -133,15 +152,15 @@ private:
         std::vector<Word> child(region);
         if (var >= 0) {
             Space::setInputBits(child.data(), var, 1);
-            visit(child, partial, dcHere);
+            visit(child, partial, dcHere, checked);
             Space::setInputBits(child.data(), var, 2);
-            visit(child, partial, dcHere);
+            visit(child, partial, dcHere, checked);
         } else {
             const Word* c = primes_[static_cast<std::size_t>(partial[0])];
             for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & c[k];
-            visit(child, partial, dcHere);
+            visit(child, partial, dcHere, checked);
             for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & ~c[k];
-            visit(child, partial, dcHere);
+            visit(child, partial, dcHere, checked);
         }
         undo();
     }
@@ -167,6 +186,7 @@ private:
 
     const Space& s_;
     const Cover& primes_;
+    const Cover& on_;
     const Cover& dc_;
     std::chrono::steady_clock::time_point deadline_;
     std::size_t maxEntries_;
@@ -181,9 +201,9 @@ private:
 
 }  // namespace
 
-bool regionRows(const Space& s, const Cover& primes, const Cover& dontCare,
+bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cover& dontCare,
                 std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix) {
-    RowFinder finder(s, primes, dontCare, deadline, maxEntries);
+    RowFinder finder(s, primes, on, dontCare, deadline, maxEntries);
     return finder.run(matrix);
 }
 

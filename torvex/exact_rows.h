@@ -11,9 +11,10 @@
 
 namespace torvex {
 
+// `on` and `dontCare`: the ON cubes (which may overlap the don't cares) and the don't cares.
 // Fills `matrix` (one column per prime, tie values their literals). False when the deadline
 // passes or the rows would exceed `maxEntries` entries in all.
-bool regionRows(const Space& s, const Cover& primes, const Cover& dontCare,
+bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cover& dontCare,
                 std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix);
 
 }  // namespace torvex
