@@ -467,7 +467,7 @@ ExactResult minimiseExact(const Problem& p) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
-    if (!regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(30), kMatrixEntryLimit,
+    if (!regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(45), kMatrixEntryLimit,
                     matrix)) {
         matrix = CoverMatrix();
         if (!smallEnoughForPoints(s) || !coveringMatrix(p, primes, matrix)) return result;
@@ -479,7 +479,7 @@ ExactResult minimiseExact(const Problem& p) {
                      matrix.rows.size(), entries,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(40));
+    CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(55));
     if (search.found && !coversEveryRow(matrix, search.columns)) return result;  // never a broken cover
     if (search.found) {
         Cover best(s.words());

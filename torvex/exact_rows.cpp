@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 
 namespace torvex {
 
@@ -39,8 +42,10 @@ public:
         std::sort(order0.begin(), order0.end());
         for (auto [holders, i] : order0) {
             std::vector<Word> region(on_[i], on_[i] + s_.words());
-            visit(region, all, dcAll, 0);
+            visit(region, all, dcAll, 0, 0);
         }
+        if (std::getenv("TORVEX_DEBUG"))
+            std::fprintf(stderr, "row search: nodes %ld rows %zu failed %d\n", nodes_, rows_.size(), failed_);
         if (failed_) return false;
         // Rows found before a smaller one that they include are dropped.
         std::vector<std::size_t> order(rows_.size());
@@ -86,15 +91,19 @@ private:
     // `cand` lists the primes that may meet it, `dcCand` the don't-care cubes.
     // `checkedRows`: the rows the parent's holders were checked against.
     void visit(const std::vector<Word>& region, const std::vector<int>& cand, const std::vector<int>& dcCand,
-               std::size_t checkedRows) {
+               std::size_t checkedRows, std::size_t depth) {
         if (failed_) return;
+        // Each depth keeps its lists from one node to the next: no allocation per node.
+        if (levels_.size() <= depth) levels_.resize(depth + 1);
+        Level& level = levels_[depth];
         if ((++nodes_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) {
             failed_ = true;
             return;
         }
         const Word* r = region.data();
         // Don't-care cubes meeting the region; one holding it all ends the branch.
-        std::vector<int> dcHere;
+        std::vector<int>& dcHere = level.dcHere;
+        dcHere.clear();
         for (int d : dcCand) {
             const Word* c = dc_[static_cast<std::size_t>(d)];
             if (!s_.intersects(c, r)) continue;
@@ -102,7 +111,8 @@ private:
             dcHere.push_back(d);
         }
         std::size_t heldBefore = heldList_.size();
-        std::vector<int> partial;
+        std::vector<int>& partial = level.partial;
+        partial.clear();
         for (int p : cand) {
             const Word* c = primes_[static_cast<std::size_t>(p)];
             if (!s_.intersects(c, r)) continue;
@@ -132,16 +142,25 @@ private:
         }
         // Split on the input most partly-holding primes have a literal in where the region has
         // none; when they differ from it in the outputs only, on the first one's outputs.
-        std::vector<int> count(static_cast<std::size_t>(s_.inputs()), 0);
+        std::vector<int>& count = level.count;
+        count.assign(static_cast<std::size_t>(s_.inputs()), 0);
         int wi = s_.inputWords();
         for (int p : partial) {
             const Word* c = primes_[static_cast<std::size_t>(p)];
+            // Inputs where the region is free and the prime has a literal; primes that few such
+            // inputs keep from holding the region weigh most, so that holders appear soon.
+            int cut = 0;
             for (int k = 0; k < wi; ++k) {
-                // Inputs where the region is free and the prime has a literal.
+                Word freeHere = r[k] & (r[k] >> 1) & s_.low(k);
+                Word literal = ((c[k] & (c[k] >> 1)) ^ s_.low(k)) & s_.low(k);
+                cut += std::popcount(freeHere & literal);
+            }
+            int weight = 64 >> std::min(cut, 6);
+            for (int k = 0; k < wi; ++k) {
                 Word freeHere = r[k] & (r[k] >> 1) & s_.low(k);
                 Word literal = ((c[k] & (c[k] >> 1)) ^ s_.low(k)) & s_.low(k);
                 for (Word bits = freeHere & literal; bits; bits &= bits - 1)
-                    ++count[static_cast<std::size_t>(k * 32 + std::countr_zero(bits) / 2)];
+                    count[static_cast<std::size_t>(k * 32 + std::countr_zero(bits) / 2)] += weight;
             }
         }
         int var = -1;
@@ -149,18 +168,19 @@ private:
             if (count[static_cast<std::size_t>(v)] > 0 &&
                 (var < 0 || count[static_cast<std::size_t>(v)] > count[static_cast<std::size_t>(var)]))
                 var = v;
-        std::vector<Word> child(region);
+        std::vector<Word>& child = level.child;
+        child = region;
         if (var >= 0) {
             Space::setInputBits(child.data(), var, 1);
-            visit(child, partial, dcHere, checked);
+            visit(child, partial, dcHere, checked, depth + 1);
             Space::setInputBits(child.data(), var, 2);
-            visit(child, partial, dcHere, checked);
+            visit(child, partial, dcHere, checked, depth + 1);
         } else {
             const Word* c = primes_[static_cast<std::size_t>(partial[0])];
             for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & c[k];
-            visit(child, partial, dcHere, checked);
+            visit(child, partial, dcHere, checked, depth + 1);
             for (int k = wi; k < s_.words(); ++k) child[static_cast<std::size_t>(k)] = r[k] & ~c[k];
-            visit(child, partial, dcHere, checked);
+            visit(child, partial, dcHere, checked, depth + 1);
         }
         undo();
     }
@@ -184,6 +204,13 @@ private:
         rows_.push_back(std::move(row));
     }
 
+    struct Level {
+        std::vector<int> dcHere;
+        std::vector<int> partial;
+        std::vector<int> count;
+        std::vector<Word> child;
+    };
+
     const Space& s_;
     const Cover& primes_;
     const Cover& on_;
@@ -196,6 +223,7 @@ private:
     std::vector<int> heldList_;
     std::size_t entries_ = 0;
     long nodes_ = 0;
+    std::deque<Level> levels_;  // a deque: a level stays where it is while deeper ones are added
     bool failed_ = false;
 };
 
