@@ -22,12 +22,9 @@ namespace {
 constexpr std::size_t kPrimeLimit = 600000;
 constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
 
-// Past this many pairs of primes of the two halves of an input split, the primes free in that input
-// are found from the halves' product cover instead of from the meets of all pairs.
-constexpr std::size_t kPairwiseMeets = 4096;
-
 struct PrimeGen {
     const Space& s;
+    std::size_t pairwiseLimit = kPairwiseMeets;
     std::size_t limit = kPrimeLimit;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     bool overflow = false;
@@ -156,7 +153,7 @@ struct PrimeGen {
         std::vector<char> inside0(p0.size(), 0), inside1(p1.size(), 0);
         Cover meets(w);
         std::vector<Word> meet(static_cast<std::size_t>(w));
-        bool viaProduct = var >= 0 && p0.size() * p1.size() > kPairwiseMeets;
+        bool viaProduct = var >= 0 && p0.size() * p1.size() > pairwiseLimit;
         if (viaProduct) {
             // Too many pairs: the primes free in `var` are the primes of the two halves' product,
             // whose cover (the meets of the halves' cubes) is far shorter than the primes' meets.
@@ -218,8 +215,9 @@ struct PrimeGen {
 
 }  // namespace
 
-Cover allPrimes(const Space& s, const Cover& onAndDc) {
+Cover allPrimes(const Space& s, const Cover& onAndDc, std::size_t pairwiseLimit) {
     PrimeGen gen{s};
+    gen.pairwiseLimit = pairwiseLimit;
     Cover g = onAndDc;
     removeContained(s, g);
     Cover p = gen.run(g);

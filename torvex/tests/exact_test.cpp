@@ -271,24 +271,49 @@ TEST(ExactMinimum, AllPrimesMatchEveryMaximalTerm) {
         Problem p = makeProblem(r.pla);
         Cover onAndDc = p.on;
         onAndDc.append(p.dontCare);
-        Cover primes = allPrimes(p.space, onAndDc);
-        std::vector<Term> got;
-        for (std::size_t i = 0; i < primes.size(); ++i) {
-            Term c;
-            for (int v = 0; v < t.n; ++v) {
-                unsigned b = Space::inputBits(primes[i], v);
-                if (b == 3) continue;
-                c.careMask |= 1U << v;
-                if (b == 2) c.careValue |= 1U << v;
-            }
-            for (int j = 0; j < t.m; ++j)
-                if (p.space.hasOutput(primes[i], j)) c.outputs |= 1U << j;
-            got.push_back(c);
-        }
         std::vector<Term> want = bruteForcePrimes(t);
-        std::sort(got.begin(), got.end());
         std::sort(want.begin(), want.end());
-        EXPECT_EQ(got, want) << "trial " << trial << "\n" << t.pla();
+        // Free primes of an input split from the meets of the halves' primes, and (limit 0) from
+        // the primes of the halves' product.
+        for (std::size_t pairwise : {kPairwiseMeets, std::size_t{0}}) {
+            Cover primes = allPrimes(p.space, onAndDc, pairwise);
+            std::vector<Term> got;
+            for (std::size_t i = 0; i < primes.size(); ++i) {
+                Term c;
+                for (int v = 0; v < t.n; ++v) {
+                    unsigned b = Space::inputBits(primes[i], v);
+                    if (b == 3) continue;
+                    c.careMask |= 1U << v;
+                    if (b == 2) c.careValue |= 1U << v;
+                }
+                for (int j = 0; j < t.m; ++j)
+                    if (p.space.hasOutput(primes[i], j)) c.outputs |= 1U << j;
+                got.push_back(c);
+            }
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, want) << "trial " << trial << " pairwise " << pairwise << "\n" << t.pla();
+        }
+    }
+}
+
+TEST(ExactMinimum, ProvenOnProblemsTooWideToListPoints) {
+    // A random table over inputs 0..3 with 16 more inputs it does not depend on: too many points
+    // to list, so the covering rows come from splitting the ON cubes along the primes.
+    std::mt19937 rng(31);
+    for (int trial = 0; trial < 40; ++trial) {
+        Table t = randomTable(rng, 3 + trial % 2, 1 + trial % 3);
+        std::ostringstream text;
+        text << ".i " << t.n + 16 << "\n.o " << t.m << "\n.type fr\n";
+        for (unsigned x = 0; x < (1U << t.n); ++x) {
+            for (int i = 0; i < t.n; ++i) text << (((x >> i) & 1U) ? '1' : '0');
+            text << std::string(16, '-') << ' ' << t.value[x] << "\n";
+        }
+        PlaReadResult r = parsePla(text.str() + ".e\n");
+        ASSERT_TRUE(r.ok) << r.error;
+        ExactResult e = minimiseExact(makeProblem(r.pla));
+        EXPECT_TRUE(e.proven) << "trial " << trial;
+        EXPECT_EQ(e.cover.size(), bruteForceTerms(t)) << "trial " << trial << "\n" << t.pla();
+        EXPECT_TRUE(verifyCover(r.pla, e.cover).ok) << "trial " << trial;
     }
 }
 
