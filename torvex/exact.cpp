@@ -20,6 +20,9 @@ namespace torvex {
 namespace {
 
 constexpr std::size_t kPrimeLimit = 600000;
+// Regions the row search may open before the rows of points that candidate covers miss take over
+// (those converge much faster where the regions are many).
+constexpr long kRegionNodes = 100000;
 constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
 
 struct PrimeGen {
@@ -465,19 +468,44 @@ ExactResult minimiseExact(const Problem& p) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
-    if (!regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(45), kMatrixEntryLimit,
-                    matrix)) {
-        matrix = CoverMatrix();
-        if (!smallEnoughForPoints(s) || !coveringMatrix(p, primes, matrix)) return result;
+    // The rows of every region, or (past the time given) those found so far: then a cover of the
+    // rows listed is checked against the function, and rows of points it misses are added until
+    // one covers it. A minimum of some of the rows that covers the function is a minimum of all.
+    bool whole =
+        regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(20), kMatrixEntryLimit,
+                   std::getenv("TORVEX_NODES") ? std::atol(std::getenv("TORVEX_NODES")) : 1000000, matrix);
+    if (!whole && smallEnoughForPoints(s)) {
+        CoverMatrix points;
+        if (coveringMatrix(p, primes, points)) {
+            matrix = std::move(points);
+            whole = true;
+        }
     }
     if (std::getenv("TORVEX_DEBUG")) {
         std::size_t entries = 0;
         for (const auto& r : matrix.rows) entries += r.size();
-        std::fprintf(stderr, "primes %zu rows %zu entries %zu after %.3f s\n", primes.size(),
-                     matrix.rows.size(), entries,
+        std::fprintf(stderr, "primes %zu rows %zu (all %d) entries %zu after %.3f s\n", primes.size(),
+                     matrix.rows.size(), whole, entries,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(55));
+    auto deadline = start + std::chrono::seconds(55);
+    CoverSearch search;
+    for (int round = 0;; ++round) {
+        search = solveMinimumCover(matrix, result.cover.size(), deadline);
+        if (!search.found || whole) break;
+        Cover chosen(s.words());
+        for (int c : search.columns) chosen.push(primes[static_cast<std::size_t>(c)]);
+        std::vector<std::vector<int>> missed = missedRows(s, primes, p.on, p.dontCare, chosen);
+        if (std::getenv("TORVEX_DEBUG"))
+            std::fprintf(stderr, "round %d: cover %zu complete %d missed %zu\n", round, search.columns.size(),
+                         search.complete, missed.size());
+        if (missed.empty()) break;
+        for (auto& row : missed) matrix.rows.push_back(std::move(row));
+        if (std::chrono::steady_clock::now() > deadline) {
+            search = CoverSearch();
+            break;
+        }
+    }
     if (search.found && !coversEveryRow(matrix, search.columns)) return result;  // never a broken cover
     if (search.found) {
         Cover best(s.words());

@@ -15,13 +15,14 @@ namespace {
 class RowFinder {
 public:
     RowFinder(const Space& s, const Cover& primes, const Cover& on, const Cover& dc,
-              std::chrono::steady_clock::time_point deadline, std::size_t maxEntries)
+              std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, long maxNodes)
         : s_(s),
           primes_(primes),
           on_(on),
           dc_(dc),
           deadline_(deadline),
           maxEntries_(maxEntries),
+          maxNodes_(maxNodes),
           byKey_(primes.size()),
           held_(primes.size(), 0) {}
 
@@ -46,7 +47,6 @@ public:
         }
         if (std::getenv("TORVEX_DEBUG"))
             std::fprintf(stderr, "row search: nodes %ld rows %zu failed %d\n", nodes_, rows_.size(), failed_);
-        if (failed_) return false;
         // Rows found before a smaller one that they include are dropped.
         std::vector<std::size_t> order(rows_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -66,7 +66,7 @@ public:
             byKey_[static_cast<std::size_t>(row[0])].push_back(static_cast<int>(matrix.rows.size()));
             matrix.rows.push_back(row);
         }
-        return true;
+        return !failed_;
     }
 
 private:
@@ -96,7 +96,7 @@ private:
         // Each depth keeps its lists from one node to the next: no allocation per node.
         if (levels_.size() <= depth) levels_.resize(depth + 1);
         Level& level = levels_[depth];
-        if ((++nodes_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) {
+        if (++nodes_ > maxNodes_ || ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_)) {
             failed_ = true;
             return;
         }
@@ -217,6 +217,7 @@ private:
     const Cover& dc_;
     std::chrono::steady_clock::time_point deadline_;
     std::size_t maxEntries_;
+    long maxNodes_;
     std::vector<std::vector<int>> rows_;
     std::vector<std::vector<int>> byKey_;  // per prime: the rows whose first prime it is
     std::vector<char> held_;               // primes holding the present region
@@ -227,11 +228,83 @@ private:
     bool failed_ = false;
 };
 
+// A point of `region` that no cube of `cubes` holds, written to `point`; false when they hold it all.
+bool findMissed(const Space& s, std::vector<Word>& region, const std::vector<const Word*>& cubes,
+                Word* point) {
+    const Word* r = region.data();
+    std::vector<const Word*> here;
+    for (const Word* c : cubes) {
+        if (!s.intersects(c, r)) continue;
+        if (s.contains(c, r)) return false;
+        here.push_back(c);
+    }
+    int wi = s.inputWords();
+    int w = s.words();
+    if (here.empty()) {
+        // The region's first point: each free input at 0, its first output.
+        std::copy(r, r + w, point);
+        for (int v = 0; v < s.inputs(); ++v)
+            if (Space::inputBits(point, v) == 3) Space::setInputBits(point, v, 1);
+        bool first = true;
+        for (int k = wi; k < w; ++k) {
+            Word bits = first ? point[k] & (~point[k] + 1) : 0;
+            if (bits) first = false;
+            point[k] = bits;
+        }
+        return true;
+    }
+    for (const Word* c : here)
+        for (int v = 0; v < s.inputs(); ++v) {
+            unsigned cb = Space::inputBits(c, v);
+            if (cb == 3 || Space::inputBits(r, v) != 3) continue;
+            for (unsigned half : {1U, 2U}) {
+                Space::setInputBits(region.data(), v, half);
+                bool found = findMissed(s, region, here, point);
+                Space::setInputBits(region.data(), v, 3);
+                if (found) return true;
+            }
+            return false;
+        }
+    // The cubes differ from the region in the outputs only.
+    std::vector<Word> saved(r + wi, r + w);
+    const Word* c = here[0];
+    bool found = false;
+    for (int side = 0; side < 2 && !found; ++side) {
+        for (int k = wi; k < w; ++k)
+            region[static_cast<std::size_t>(k)] =
+                saved[static_cast<std::size_t>(k - wi)] & (side ? ~c[k] : c[k]);
+        bool any = false;
+        for (int k = wi; k < w; ++k) any |= region[static_cast<std::size_t>(k)] != 0;
+        if (any) found = findMissed(s, region, here, point);
+    }
+    std::copy(saved.begin(), saved.end(), region.begin() + wi);
+    return found;
+}
+
 }  // namespace
 
+std::vector<std::vector<int>> missedRows(const Space& s, const Cover& primes, const Cover& on,
+                                         const Cover& dontCare, const Cover& cover) {
+    std::vector<std::vector<int>> rows;
+    std::vector<Word> point(static_cast<std::size_t>(s.words()));
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        std::vector<const Word*> cubes;
+        for (std::size_t j = 0; j < cover.size(); ++j) cubes.push_back(cover[j]);
+        for (std::size_t j = 0; j < dontCare.size(); ++j) cubes.push_back(dontCare[j]);
+        std::vector<Word> region(on[i], on[i] + s.words());
+        if (!findMissed(s, region, cubes, point.data())) continue;
+        std::vector<int> row;
+        for (std::size_t c = 0; c < primes.size(); ++c)
+            if (s.contains(primes[c], point.data())) row.push_back(static_cast<int>(c));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cover& dontCare,
-                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix) {
-    RowFinder finder(s, primes, on, dontCare, deadline, maxEntries);
+                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, long maxNodes,
+                CoverMatrix& matrix) {
+    RowFinder finder(s, primes, on, dontCare, deadline, maxEntries, maxNodes);
     return finder.run(matrix);
 }
 

@@ -13,8 +13,15 @@ namespace torvex {
 
 // `on` and `dontCare`: the ON cubes (which may overlap the don't cares) and the don't cares.
 // Fills `matrix` (one column per prime, tie values their literals). False when the deadline
-// passes or the rows would exceed `maxEntries` entries in all.
+// passes, the search opens more than `maxNodes` regions or the rows would exceed `maxEntries` entries in all:
+// `matrix` then holds the rows found so far, a part of the problem.
 bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cover& dontCare,
-                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, CoverMatrix& matrix);
+                std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, long maxNodes,
+                CoverMatrix& matrix);
+
+// For each ON cube with a care point `cover` misses, the row of one such point (the primes holding
+// it): what a cover chosen from rows listed so far must also satisfy.
+std::vector<std::vector<int>> missedRows(const Space& s, const Cover& primes, const Cover& on,
+                                         const Cover& dontCare, const Cover& cover);
 
 }  // namespace torvex
