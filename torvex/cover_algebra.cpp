@@ -171,7 +171,7 @@ bool hasFullCube(const Space& s, const Cover& g) {
 
 // For covers whose literals use at most kTableVars inputs: the union of the cubes as a truth table
 // over those inputs (row bit t = value of the t-th input used).
-constexpr int kTableVars = 12;
+constexpr int kTableVars = 14;
 
 struct SmallTable {
     std::vector<int> vars;  // the inputs used, in order
