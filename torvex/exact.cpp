@@ -472,7 +472,10 @@ ExactResult minimiseExact(const Problem& p) {
     // rows listed is checked against the function, and rows of points it misses are added until
     // one covers it. A minimum of some of the rows that covers the function is a minimum of all.
     bool whole =
-        regionRows(s, primes, p.on, p.dontCare, start + std::chrono::seconds(20), kMatrixEntryLimit,
+        regionRows(s, primes, p.on, p.dontCare,
+                   std::max(start + std::chrono::seconds(20),
+                            std::chrono::steady_clock::now() + std::chrono::seconds(5)),
+                   kMatrixEntryLimit,
                    std::getenv("TORVEX_NODES") ? std::atol(std::getenv("TORVEX_NODES")) : 1000000, matrix);
     if (!whole && smallEnoughForPoints(s)) {
         CoverMatrix points;
@@ -487,6 +490,11 @@ ExactResult minimiseExact(const Problem& p) {
         std::fprintf(stderr, "primes %zu rows %zu (all %d) entries %zu after %.3f s\n", primes.size(),
                      matrix.rows.size(), whole, entries,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!whole) {
+        // To start with, the row of one care point of each ON cube.
+        for (auto& row : missedRows(s, primes, p.on, p.dontCare, Cover(s.words())))
+            matrix.rows.push_back(std::move(row));
     }
     auto deadline = start + std::chrono::seconds(55);
     CoverSearch search;
