@@ -1,5 +1,6 @@
 #include "torvex/exact.h"
 #include "torvex/exact_cover.h"
+#include "torvex/exact_rows.h"
 #include "torvex/pla.h"
 #include "torvex/verify.h"
 
@@ -314,6 +315,52 @@ TEST(ExactMinimum, ProvenOnProblemsTooWideToListPoints) {
         EXPECT_TRUE(e.proven) << "trial " << trial;
         EXPECT_EQ(e.cover.size(), bruteForceTerms(t)) << "trial " << trial << "\n" << t.pla();
         EXPECT_TRUE(verifyCover(r.pla, e.cover).ok) << "trial " << trial;
+    }
+}
+
+TEST(ExactMinimum, MissedRowsListThePrimesOfAPointTheCoverLeaves) {
+    // Each case: the function, the cover checked, and the primes (as text) each row must list.
+    struct Case {
+        const char* pla;
+        std::vector<const char*> cover;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {}, {{"1--"}, {"-1-"}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--"}, {{}, {"-1-"}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {{}, {}}},
+        // The point the cover leaves is a don't care: nothing is missed.
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n01- -\n.e\n", {"1--"}, {{}, {}}},
+    };
+    for (const Case& c : cases) {
+        PlaReadResult r = parsePla(c.pla);
+        ASSERT_TRUE(r.ok) << r.error;
+        Problem p = makeProblem(r.pla);
+        Cover onAndDc = p.on;
+        onAndDc.append(p.dontCare);
+        Cover primes = allPrimes(p.space, onAndDc);
+        auto text = [&](const Word* cube) {
+            std::string out;
+            for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
+            return out;
+        };
+        Cover cover(p.space.words());
+        for (const char* want : c.cover)
+            for (std::size_t i = 0; i < primes.size(); ++i)
+                if (text(primes[i]) == want) cover.push(primes[i]);
+        ASSERT_EQ(cover.size(), c.cover.size()) << c.pla;
+        std::vector<std::vector<int>> rows = missedRows(p.space, primes, p.on, p.dontCare, cover);
+        // One row per ON cube with a missed point; the cases list an empty row for the others.
+        std::vector<std::vector<std::string>> want;
+        for (const auto& w : c.rows)
+            if (!w.empty()) want.push_back(w);
+        ASSERT_EQ(rows.size(), want.size()) << c.pla;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            std::vector<std::string> got;
+            for (int col : rows[i]) got.push_back(text(primes[static_cast<std::size_t>(col)]));
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, want[i]) << c.pla << " row " << i;
+        }
     }
 }
 
