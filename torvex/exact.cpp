@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -463,33 +462,21 @@ ExactResult minimiseExact(const Problem& p) {
     }
     Cover primes(s.words());
     bool listed = listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes);
-    if (std::getenv("TORVEX_DEBUG"))
-        std::fprintf(stderr, "listed %d primes %zu after %.3f s\n", listed, primes.size(),
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
     // The rows of every region, or (past the time given) those found so far: then a cover of the
     // rows listed is checked against the function, and rows of points it misses are added until
     // one covers it. A minimum of some of the rows that covers the function is a minimum of all.
-    bool whole =
-        regionRows(s, primes, p.on, p.dontCare,
-                   std::max(start + std::chrono::seconds(20),
-                            std::chrono::steady_clock::now() + std::chrono::seconds(5)),
-                   kMatrixEntryLimit,
-                   std::getenv("TORVEX_NODES") ? std::atol(std::getenv("TORVEX_NODES")) : 1000000, matrix);
+    bool whole = regionRows(s, primes, p.on, p.dontCare,
+                            std::max(start + std::chrono::seconds(20),
+                                     std::chrono::steady_clock::now() + std::chrono::seconds(5)),
+                            kMatrixEntryLimit, kRegionNodes, matrix);
     if (!whole && smallEnoughForPoints(s)) {
         CoverMatrix points;
         if (coveringMatrix(p, primes, points)) {
             matrix = std::move(points);
             whole = true;
         }
-    }
-    if (std::getenv("TORVEX_DEBUG")) {
-        std::size_t entries = 0;
-        for (const auto& r : matrix.rows) entries += r.size();
-        std::fprintf(stderr, "primes %zu rows %zu (all %d) entries %zu after %.3f s\n", primes.size(),
-                     matrix.rows.size(), whole, entries,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     if (!whole) {
         // To start with, the row of one care point of each ON cube.
@@ -498,15 +485,12 @@ ExactResult minimiseExact(const Problem& p) {
     }
     auto deadline = start + std::chrono::seconds(55);
     CoverSearch search;
-    for (int round = 0;; ++round) {
+    for (;;) {
         search = solveMinimumCover(matrix, result.cover.size(), deadline);
         if (!search.found || whole) break;
         Cover chosen(s.words());
         for (int c : search.columns) chosen.push(primes[static_cast<std::size_t>(c)]);
         std::vector<std::vector<int>> missed = missedRows(s, primes, p.on, p.dontCare, chosen);
-        if (std::getenv("TORVEX_DEBUG"))
-            std::fprintf(stderr, "round %d: cover %zu complete %d missed %zu\n", round, search.columns.size(),
-                         search.complete, missed.size());
         if (missed.empty()) break;
         for (auto& row : missed) matrix.rows.push_back(std::move(row));
         if (std::chrono::steady_clock::now() > deadline) {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 namespace torvex {
@@ -45,8 +43,6 @@ public:
             std::vector<Word> region(on_[i], on_[i] + s_.words());
             visit(region, all, dcAll, 0, 0);
         }
-        if (std::getenv("TORVEX_DEBUG"))
-            std::fprintf(stderr, "row search: nodes %ld rows %zu failed %d\n", nodes_, rows_.size(), failed_);
         // Rows found before a smaller one that they include are dropped.
         std::vector<std::size_t> order(rows_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
