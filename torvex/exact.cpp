@@ -58,8 +58,14 @@ struct PrimeGen {
                     meet[static_cast<std::size_t>(k)] = a[i][k] & b[j][k];
                     anyOutput |= meet[static_cast<std::size_t>(k)] != 0;
                 }
-                if (anyOutput) prod.push(meet.data());
+                if (!anyOutput) continue;
+                prod.push(meet.data());
+                if (prod.size() > 8 * limit || work + prod.size() > workLimit) {
+                    overflow = true;
+                    return Cover(w);
+                }
             }
+        work += prod.size();
         removeContained(s, prod);
         return run(prod);
     }
