@@ -163,7 +163,7 @@ one() {  # name file nin nout mode refterms reftime
         fi
     fi
     local label=$name
-    [ "$mode" = exact ] && label="  --exact"
+    [ "$mode" = exact ] && [ $HEUR = 1 ] && label="  --exact"
     printf "%-24s %4s %4s | %6s %6s %6s | %8s %8s %6s | %s\n" "$label" "$3" "$4" "$terms" "$rterms" "$dterm" \
         "$best" "$rtime" "$tr" "$check"
 }
