@@ -47,6 +47,43 @@ LiteralCounts countLiterals(const Space& s, const Cover& g) {
     return lc;
 }
 
+// Per input word, the inputs (bit 2v for input v) where some cube has the literal 0, and where
+// some cube has the literal 1: what the leaves of the recursions need, far cheaper than counts.
+class LiteralMasks {
+public:
+    LiteralMasks(const Space& s, const Cover& g) {
+        int wi = s.inputWords();
+        if (2 * wi > static_cast<int>(few_.size())) many_.assign(static_cast<std::size_t>(2 * wi), 0);
+        zero_ = many_.empty() ? few_.data() : many_.data();
+        one_ = zero_ + wi;
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            const Word* c = g[i];
+            for (int k = 0; k < wi; ++k) {
+                zero_[k] |= c[k] & ~(c[k] >> 1);
+                one_[k] |= (c[k] >> 1) & ~c[k];
+            }
+        }
+        for (int k = 0; k < wi; ++k) {
+            zero_[k] &= s.low(k);
+            one_[k] &= s.low(k);
+            any_ = any_ || zero_[k] || one_[k];
+        }
+    }
+    LiteralMasks(const LiteralMasks&) = delete;
+    LiteralMasks& operator=(const LiteralMasks&) = delete;
+
+    bool any() const { return any_; }
+    Word zero(int k) const { return zero_[k]; }
+    Word one(int k) const { return one_[k]; }
+
+private:
+    std::array<Word, 16> few_{};
+    std::vector<Word> many_;
+    Word* zero_ = nullptr;
+    Word* one_ = nullptr;
+    bool any_ = false;
+};
+
 // The binate input that appears most often, preferring balanced ones; -1 when none is binate.
 int mostBinate(const Space& s, const LiteralCounts& lc) {
     int best = -1;
@@ -134,20 +171,21 @@ bool hasFullCube(const Space& s, const Cover& g) {
 
 // For covers whose literals use at most kTableVars inputs: the union of the cubes as a truth table
 // over those inputs (row bit t = value of the t-th input used).
-constexpr int kTableVars = 12;
+constexpr int kTableVars = 14;
 
 struct SmallTable {
     std::vector<int> vars;  // the inputs used, in order
     std::vector<Word> rows;
 };
 
-bool smallTable(const Space& s, const Cover& g, const LiteralCounts& lc, SmallTable& t) {
+bool smallTable(const Space& s, const Cover& g, const LiteralMasks& lm, SmallTable& t) {
     t.vars.clear();
-    for (int i = 0; i < s.inputs(); ++i)
-        if (lc.zeros[static_cast<std::size_t>(i)] || lc.ones[static_cast<std::size_t>(i)]) {
-            if (static_cast<int>(t.vars.size()) == kTableVars) return false;
-            t.vars.push_back(i);
-        }
+    int used = 0;
+    for (int k = 0; k < s.inputWords(); ++k) used += std::popcount(lm.zero(k) | lm.one(k));
+    if (used > kTableVars) return false;
+    for (int k = 0; k < s.inputWords(); ++k)
+        for (Word bits = lm.zero(k) | lm.one(k); bits; bits &= bits - 1)
+            t.vars.push_back(k * 32 + std::countr_zero(bits) / 2);
     int k = static_cast<int>(t.vars.size());
     std::size_t bits = std::size_t{1} << k;
     std::size_t words = (bits + 63) / 64;
@@ -215,9 +253,9 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
     std::vector<Word> acc;
     if (!outputsUnionFull(s, g, acc)) return false;
     if (hasFullCube(s, g)) return true;
-    LiteralCounts lc = countLiterals(s, g);
-    if (!lc.anyLiteral) return true;  // every cube spans all inputs and the outputs are covered
-    if (SmallTable t; smallTable(s, g, lc, t)) {
+    LiteralMasks lm(s, g);
+    if (!lm.any()) return true;  // every cube spans all inputs and the outputs are covered
+    if (SmallTable t; smallTable(s, g, lm, t)) {
         for (Word w : t.rows)
             if (w) return false;
         return true;
@@ -234,11 +272,10 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
         unateMask = manyWords.data();
     }
     bool unate = false;
-    for (int i = 0; i < s.inputs(); ++i)
-        if ((lc.zeros[static_cast<std::size_t>(i)] == 0) != (lc.ones[static_cast<std::size_t>(i)] == 0)) {
-            unateMask[Space::inputWord(i)] |= Word{1} << Space::inputShift(i);
-            unate = true;
-        }
+    for (int k = 0; k < wi; ++k) {
+        unateMask[k] = lm.zero(k) ^ lm.one(k);
+        unate = unate || unateMask[k];
+    }
     Cover& next = tautologyScratch.at(depth, s.words());
     if (unate) {
         Cover& reduced = next;
@@ -253,7 +290,7 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
         }
         return tautologyCore(s, reduced, depth + 1);
     }
-    int var = mostBinate(s, lc);
+    int var = mostBinate(s, countLiterals(s, g));
     cofactorVarInto(s, g, var, 1, next);
     if (!tautologyCore(s, next, depth + 1)) return false;
     cofactorVarInto(s, g, var, 2, next);
@@ -381,8 +418,8 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth 
         }
         return true;
     }
-    LiteralCounts lc = countLiterals(s, g);
-    if (!lc.anyLiteral) {
+    LiteralMasks lm(s, g);
+    if (!lm.any()) {
         std::vector<Word> acc;
         if (outputsUnionFull(s, g, acc)) return false;
         std::copy_n(s.full(), w, out);
@@ -390,7 +427,7 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth 
             out[k] = s.full()[k] & ~acc[static_cast<std::size_t>(k - s.inputWords())];
         return true;
     }
-    if (SmallTable t; smallTable(s, g, lc, t)) {
+    if (SmallTable t; smallTable(s, g, lm, t)) {
         // Which values each used input takes over the uncovered rows (the table's row index has
         // bit v for t.vars[v]; rows past the table's end are clear).
         Word any = 0;
@@ -414,7 +451,7 @@ bool supercubeCore(const Space& s, const Cover& g, Word* out, std::size_t depth 
         }
         return true;
     }
-    int var = mostFrequent(s, lc);
+    int var = mostFrequent(s, countLiterals(s, g));
     std::vector<Word> a(static_cast<std::size_t>(w)), b(static_cast<std::size_t>(w));
     Cover& next = supercubeScratch.at(depth, w);
     cofactorVarInto(s, g, var, 1, next);

@@ -2,6 +2,7 @@
 
 #include "torvex/cover_algebra.h"
 #include "torvex/exact_cover.h"
+#include "torvex/exact_rows.h"
 #include "torvex/heuristic.h"
 
 #include <algorithm>
@@ -9,23 +10,65 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace torvex {
 
 namespace {
 
-constexpr std::size_t kPrimeLimit = 60000;
+constexpr std::size_t kPrimeLimit = 600000;
+// Regions the row search may open before the rows of points that candidate covers miss take over
+// (those converge much faster where the regions are many).
+constexpr long kRegionNodes = 100000;
 constexpr std::size_t kMatrixEntryLimit = 16000000;  // with its copies in the search, ~200 MB
 
 struct PrimeGen {
     const Space& s;
+    std::size_t pairwiseLimit = kPairwiseMeets;
     std::size_t limit = kPrimeLimit;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     bool overflow = false;
     // Cubes the merges may produce in all before the search gives up (it then overflows).
     std::size_t workLimit = std::numeric_limits<std::size_t>::max();
     std::size_t work = 0;
+
+    std::string key(const Word* c) const {
+        return std::string(reinterpret_cast<const char*>(c),
+                           static_cast<std::size_t>(s.words()) * sizeof(Word));
+    }
+
+    // The primes of the product of two covers: the primes of the meets of their cubes.
+    Cover productPrimes(const Cover& a, const Cover& b) {
+        int wi = s.inputWords();
+        int w = s.words();
+        Cover prod(w);
+        std::vector<Word> meet(static_cast<std::size_t>(w));
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                bool empty = false, anyOutput = false;
+                for (int k = 0; k < wi && !empty; ++k) {
+                    Word t = a[i][k] & b[j][k];
+                    meet[static_cast<std::size_t>(k)] = t;
+                    empty = ((t | (t >> 1)) & s.low(k)) != s.low(k);
+                }
+                if (empty) continue;
+                for (int k = wi; k < w; ++k) {
+                    meet[static_cast<std::size_t>(k)] = a[i][k] & b[j][k];
+                    anyOutput |= meet[static_cast<std::size_t>(k)] != 0;
+                }
+                if (!anyOutput) continue;
+                prod.push(meet.data());
+                if (prod.size() > 8 * limit || work + prod.size() > workLimit) {
+                    overflow = true;
+                    return Cover(w);
+                }
+            }
+        work += prod.size();
+        removeContained(s, prod);
+        return run(prod);
+    }
 
     // The primes of g, found by splitting: on an input that takes both values in g, else (g is
     // unate in every input) on the outputs, until g is a unate cover of one output set, whose
@@ -111,23 +154,33 @@ struct PrimeGen {
         Cover p0 = run(h0);
         Cover p1 = run(h1);
         if (overflow) return out;
-        out.reserve(p0.size() + p1.size());
-        if (var >= 0) {
-            for (std::size_t i = 0; i < p0.size(); ++i) Space::setInputBits(out.pushCopy(p0[i]), var, 1);
-            for (std::size_t i = 0; i < p1.size(); ++i) Space::setInputBits(out.pushCopy(p1[i]), var, 2);
-        } else {
-            out.append(p0);
-            out.append(p1);
-        }
-        // Meets: inputs in both; the outputs both have (an input split) or either has (outputs).
+        // A half's prime stays a prime (with its half's literal, or alone in its outputs) unless the
+        // other half has one containing its input part; then it equals one of the meets. The meets
+        // (inputs in both; the outputs both have, or either has) are the other primes, once those
+        // inside another meet are dropped.
+        std::vector<char> inside0(p0.size(), 0), inside1(p1.size(), 0);
+        Cover meets(w);
         std::vector<Word> meet(static_cast<std::size_t>(w));
-        for (std::size_t i = 0; i < p0.size(); ++i)
+        bool viaProduct = var >= 0 && p0.size() * p1.size() > pairwiseLimit;
+        if (viaProduct) {
+            // Too many pairs: the primes free in `var` are the primes of the two halves' product,
+            // whose cover (the meets of the halves' cubes) is far shorter than the primes' meets.
+            meets = productPrimes(h0, h1);
+            if (overflow) return Cover(w);
+            std::unordered_set<std::string> inProduct;
+            for (std::size_t i = 0; i < meets.size(); ++i) inProduct.insert(key(meets[i]));
+            for (std::size_t i = 0; i < p0.size(); ++i) inside0[i] = inProduct.count(key(p0[i])) != 0;
+            for (std::size_t j = 0; j < p1.size(); ++j) inside1[j] = inProduct.count(key(p1[j])) != 0;
+        }
+        for (std::size_t i = 0; i < p0.size() && !viaProduct; ++i)
             for (std::size_t j = 0; j < p1.size(); ++j) {
-                bool empty = false;
+                bool empty = false, same0 = true, same1 = true;
                 for (int k = 0; k < wi && !empty; ++k) {
                     Word t = p0[i][k] & p1[j][k];
                     meet[static_cast<std::size_t>(k)] = t;
                     empty = ((t | (t >> 1)) & s.low(k)) != s.low(k);
+                    same0 = same0 && t == p0[i][k];
+                    same1 = same1 && t == p1[j][k];
                 }
                 if (empty) continue;
                 bool anyOutput = false;
@@ -135,16 +188,34 @@ struct PrimeGen {
                     Word t = var >= 0 ? p0[i][k] & p1[j][k] : p0[i][k] | p1[j][k];
                     meet[static_cast<std::size_t>(k)] = t;
                     anyOutput |= t != 0;
+                    if (var >= 0) {
+                        same0 = same0 && t == p0[i][k];
+                        same1 = same1 && t == p1[j][k];
+                    }
                 }
                 if (!anyOutput) continue;
-                out.push(meet.data());
-                if (out.size() > 8 * limit || work + out.size() > workLimit) {
+                if (same0) inside0[i] = 1;
+                if (same1) inside1[j] = 1;
+                meets.push(meet.data());
+                if (meets.size() > 8 * limit || work + meets.size() > workLimit) {
                     overflow = true;
                     return Cover(w);
                 }
             }
-        work += out.size();
-        removeContained(s, out);
+        work += meets.size();
+        removeContained(s, meets);
+        out.reserve(p0.size() + p1.size() + meets.size());
+        for (std::size_t i = 0; i < p0.size(); ++i)
+            if (!inside0[i]) {
+                Word* c = out.pushCopy(p0[i]);
+                if (var >= 0) Space::setInputBits(c, var, 1);
+            }
+        for (std::size_t j = 0; j < p1.size(); ++j)
+            if (!inside1[j]) {
+                Word* c = out.pushCopy(p1[j]);
+                if (var >= 0) Space::setInputBits(c, var, 2);
+            }
+        out.append(meets);
         if (out.size() > limit) overflow = true;
         return out;
     }
@@ -152,8 +223,9 @@ struct PrimeGen {
 
 }  // namespace
 
-Cover allPrimes(const Space& s, const Cover& onAndDc) {
+Cover allPrimes(const Space& s, const Cover& onAndDc, std::size_t pairwiseLimit) {
     PrimeGen gen{s};
+    gen.pairwiseLimit = pairwiseLimit;
     Cover g = onAndDc;
     removeContained(s, g);
     Cover p = gen.run(g);
@@ -394,13 +466,44 @@ ExactResult minimiseExact(const Problem& p) {
         result.proven = true;
         return result;
     }
-    if (!smallEnoughForPoints(s)) return result;
     Cover primes(s.words());
-    if (!listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes) || primes.empty())
-        return result;
+    bool listed = listPrimes(p, kPrimeLimit, start + std::chrono::seconds(20), primes);
+    if (!listed || primes.empty()) return result;
     CoverMatrix matrix;
-    if (!coveringMatrix(p, primes, matrix)) return result;
-    CoverSearch search = solveMinimumCover(matrix, result.cover.size(), start + std::chrono::seconds(40));
+    // The rows of every region, or (past the time given) those found so far: then a cover of the
+    // rows listed is checked against the function, and rows of points it misses are added until
+    // one covers it. A minimum of some of the rows that covers the function is a minimum of all.
+    bool whole = regionRows(s, primes, p.on, p.dontCare,
+                            std::max(start + std::chrono::seconds(20),
+                                     std::chrono::steady_clock::now() + std::chrono::seconds(5)),
+                            kMatrixEntryLimit, kRegionNodes, matrix);
+    if (!whole && smallEnoughForPoints(s)) {
+        CoverMatrix points;
+        if (coveringMatrix(p, primes, points)) {
+            matrix = std::move(points);
+            whole = true;
+        }
+    }
+    if (!whole) {
+        // To start with, the row of one care point of each ON cube.
+        for (auto& row : missedRows(s, primes, p.on, p.dontCare, Cover(s.words())))
+            matrix.rows.push_back(std::move(row));
+    }
+    auto deadline = start + std::chrono::seconds(55);
+    CoverSearch search;
+    for (;;) {
+        search = solveMinimumCover(matrix, result.cover.size(), deadline);
+        if (!search.found || whole) break;
+        Cover chosen(s.words());
+        for (int c : search.columns) chosen.push(primes[static_cast<std::size_t>(c)]);
+        std::vector<std::vector<int>> missed = missedRows(s, primes, p.on, p.dontCare, chosen);
+        if (missed.empty()) break;
+        for (auto& row : missed) matrix.rows.push_back(std::move(row));
+        if (std::chrono::steady_clock::now() > deadline) {
+            search = CoverSearch();
+            break;
+        }
+    }
     if (search.found && !coversEveryRow(matrix, search.columns)) return result;  // never a broken cover
     if (search.found) {
         Cover best(s.words());

@@ -7,8 +7,13 @@
 
 namespace torvex {
 
+// Past this many pairs of primes of the two halves of an input split, the prime generator finds
+// the primes free in that input from the halves' product cover instead of from the meets of all
+// pairs.
+constexpr std::size_t kPairwiseMeets = 4096;
+
 // All primes of the ON-set with the don't cares (multi-output primes).
-Cover allPrimes(const Space& s, const Cover& onAndDc);
+Cover allPrimes(const Space& s, const Cover& onAndDc, std::size_t pairwiseLimit = kPairwiseMeets);
 
 struct ExactResult {
     Cover cover;

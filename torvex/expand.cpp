@@ -277,7 +277,7 @@ public:
 
     // Files the candidate cubes run() will be given (those the cubes may try to swallow).
     void fileCandidates(const Cover& cands) {
-        int keyInputs = std::min(s_.inputs(), 4);
+        int keyInputs = std::min(s_.inputs(), 6);
         keyMask_ = (Word{1} << (2 * keyInputs)) - 1;
         files_.assign(static_cast<std::size_t>(keyMask_) + 1, {});
         for (std::size_t i = 0; i < cands.size(); ++i) files_[cands[i][0] & keyMask_].push_back(i);
@@ -299,14 +299,14 @@ public:
         // are looked through. A cube grown since it was filed is still found: its old parts lie
         // inside its new ones.
         Word reachKey = reach_[0] & keyMask_;
-        for (Word key = 0; key <= keyMask_; ++key) {
-            if (key & ~reachKey) continue;
+        for (Word key = reachKey;; key = (key - 1) & reachKey) {
             for (std::size_t i : files_[key]) {
                 if (i == self || covered[i] || !s_.contains(reach_.data(), cands[i])) continue;
                 alive_.push_back(i);
                 infeasible_[i] = 0;
                 checked_[i] = 0;
             }
+            if (key == 0) break;
         }
         std::sort(alive_.begin(), alive_.end());
         bool candidatesLeft = !alive_.empty();

@@ -78,7 +78,9 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
     const Space& s = s_;
     std::size_t m = static_cast<std::size_t>(s.outputs());
     int wi = s.inputWords();
-    std::vector<std::size_t> bases;
+    // Kept from call to call: EXPAND asks this for every part it raises.
+    thread_local std::vector<std::size_t> bases;
+    bases.clear();
     Word pat = 0;
     forEachRow(c, [&](std::size_t base, Word p) {
         bases.push_back(base);
@@ -225,12 +227,20 @@ PointCounts::PointCounts(const PointGrid& grid, const std::vector<Word>& dontCar
 
 std::vector<int> PointCounts::outputsOf(const Word* c) const {
     std::vector<int> outs;
+    outs.reserve(static_cast<std::size_t>(g_.space().outputCount(c)));
+    forEachOutput(g_.space(), c, [&](int j) { outs.push_back(j); });
+    return outs;
+}
+
+const std::vector<int>& PointCounts::outputsOfScratch(const Word* c) const {
+    thread_local std::vector<int> outs;
+    outs.clear();
     forEachOutput(g_.space(), c, [&](int j) { outs.push_back(j); });
     return outs;
 }
 
 void PointCounts::add(const Word* c, int delta) {
-    std::vector<int> outs = outputsOf(c);
+    const std::vector<int>& outs = outputsOfScratch(c);
     g_.forEachRow(c, [&](std::size_t base, Word pat) {
         for (int j : outs) {
             int* row = &count_[(base + static_cast<std::size_t>(j)) * 64];
@@ -245,7 +255,7 @@ void PointCounts::add(const Word* c, int delta) {
 }
 
 bool PointCounts::coveredAtLeast(const Word* c, int need) const {
-    std::vector<int> outs = outputsOf(c);
+    const std::vector<int>& outs = outputsOfScratch(c);
     bool ok = true;
     g_.forEachRow(c, [&](std::size_t base, Word pat) {
         for (int j : outs) {
@@ -264,7 +274,7 @@ bool PointCounts::coveredAtLeast(const Word* c, int need) const {
 
 bool PointCounts::supercubeOfThin(const Word* c, int most, Word* out) const {
     const Space& s = g_.space();
-    std::vector<int> outs = outputsOf(c);
+    const std::vector<int>& outs = outputsOfScratch(c);
     int n = s.inputs();
     int m = s.outputs();
     Word lowBits = 0;  // the thin points' positions within their groups, all groups together

@@ -119,6 +119,8 @@ public:
 
 private:
     std::vector<int> outputsOf(const Word* c) const;
+    // The same in a buffer kept from call to call (for the steps that call nothing back).
+    const std::vector<int>& outputsOfScratch(const Word* c) const;
 
     const PointGrid& g_;
     const std::vector<Word>& dc_;

@@ -1,5 +1,6 @@
 #include "torvex/exact.h"
 #include "torvex/exact_cover.h"
+#include "torvex/exact_rows.h"
 #include "torvex/pla.h"
 #include "torvex/verify.h"
 
@@ -271,24 +272,95 @@ TEST(ExactMinimum, AllPrimesMatchEveryMaximalTerm) {
         Problem p = makeProblem(r.pla);
         Cover onAndDc = p.on;
         onAndDc.append(p.dontCare);
-        Cover primes = allPrimes(p.space, onAndDc);
-        std::vector<Term> got;
-        for (std::size_t i = 0; i < primes.size(); ++i) {
-            Term c;
-            for (int v = 0; v < t.n; ++v) {
-                unsigned b = Space::inputBits(primes[i], v);
-                if (b == 3) continue;
-                c.careMask |= 1U << v;
-                if (b == 2) c.careValue |= 1U << v;
-            }
-            for (int j = 0; j < t.m; ++j)
-                if (p.space.hasOutput(primes[i], j)) c.outputs |= 1U << j;
-            got.push_back(c);
-        }
         std::vector<Term> want = bruteForcePrimes(t);
-        std::sort(got.begin(), got.end());
         std::sort(want.begin(), want.end());
-        EXPECT_EQ(got, want) << "trial " << trial << "\n" << t.pla();
+        // Free primes of an input split from the meets of the halves' primes, and (limit 0) from
+        // the primes of the halves' product.
+        for (std::size_t pairwise : {kPairwiseMeets, std::size_t{0}}) {
+            Cover primes = allPrimes(p.space, onAndDc, pairwise);
+            std::vector<Term> got;
+            for (std::size_t i = 0; i < primes.size(); ++i) {
+                Term c;
+                for (int v = 0; v < t.n; ++v) {
+                    unsigned b = Space::inputBits(primes[i], v);
+                    if (b == 3) continue;
+                    c.careMask |= 1U << v;
+                    if (b == 2) c.careValue |= 1U << v;
+                }
+                for (int j = 0; j < t.m; ++j)
+                    if (p.space.hasOutput(primes[i], j)) c.outputs |= 1U << j;
+                got.push_back(c);
+            }
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, want) << "trial " << trial << " pairwise " << pairwise << "\n" << t.pla();
+        }
+    }
+}
+
+TEST(ExactMinimum, ProvenOnProblemsTooWideToListPoints) {
+    // A random table over inputs 0..3 with 16 more inputs it does not depend on: too many points
+    // to list, so the covering rows come from splitting the ON cubes along the primes.
+    std::mt19937 rng(31);
+    for (int trial = 0; trial < 40; ++trial) {
+        Table t = randomTable(rng, 3 + trial % 2, 1 + trial % 3);
+        std::ostringstream text;
+        text << ".i " << t.n + 16 << "\n.o " << t.m << "\n.type fr\n";
+        for (unsigned x = 0; x < (1U << t.n); ++x) {
+            for (int i = 0; i < t.n; ++i) text << (((x >> i) & 1U) ? '1' : '0');
+            text << std::string(16, '-') << ' ' << t.value[x] << "\n";
+        }
+        PlaReadResult r = parsePla(text.str() + ".e\n");
+        ASSERT_TRUE(r.ok) << r.error;
+        ExactResult e = minimiseExact(makeProblem(r.pla));
+        EXPECT_TRUE(e.proven) << "trial " << trial;
+        EXPECT_EQ(e.cover.size(), bruteForceTerms(t)) << "trial " << trial << "\n" << t.pla();
+        EXPECT_TRUE(verifyCover(r.pla, e.cover).ok) << "trial " << trial;
+    }
+}
+
+TEST(ExactMinimum, MissedRowsListThePrimesOfAPointTheCoverLeaves) {
+    // Each case: the function, the cover checked, and the primes (as text) each row must list.
+    struct Case {
+        const char* pla;
+        std::vector<const char*> cover;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {}, {{"1--"}, {"-1-"}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--"}, {{}, {"-1-"}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {{}, {}}},
+        // The point the cover leaves is a don't care: nothing is missed.
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n01- -\n.e\n", {"1--"}, {{}, {}}},
+    };
+    for (const Case& c : cases) {
+        PlaReadResult r = parsePla(c.pla);
+        ASSERT_TRUE(r.ok) << r.error;
+        Problem p = makeProblem(r.pla);
+        Cover onAndDc = p.on;
+        onAndDc.append(p.dontCare);
+        Cover primes = allPrimes(p.space, onAndDc);
+        auto text = [&](const Word* cube) {
+            std::string out;
+            for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
+            return out;
+        };
+        Cover cover(p.space.words());
+        for (const char* want : c.cover)
+            for (std::size_t i = 0; i < primes.size(); ++i)
+                if (text(primes[i]) == want) cover.push(primes[i]);
+        ASSERT_EQ(cover.size(), c.cover.size()) << c.pla;
+        std::vector<std::vector<int>> rows = missedRows(p.space, primes, p.on, p.dontCare, cover);
+        // One row per ON cube with a missed point; the cases list an empty row for the others.
+        std::vector<std::vector<std::string>> want;
+        for (const auto& w : c.rows)
+            if (!w.empty()) want.push_back(w);
+        ASSERT_EQ(rows.size(), want.size()) << c.pla;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            std::vector<std::string> got;
+            for (int col : rows[i]) got.push_back(text(primes[static_cast<std::size_t>(col)]));
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, want[i]) << c.pla << " row " << i;
+        }
     }
 }
 
