@@ -119,9 +119,14 @@ private slots:
         const QString path = write("Parity.FSM", kParity);
         TStateWin w;
         w.resize(1000, 700);
+        // Handed over from the socket while the dialog's own event loop runs.
+        bool handed = false;
+        onModal<TNewStateDlg>([&](TNewStateDlg*) {
+            handed = true;
+            w.openDocument(path);
+        });
         w.show();
-        QTRY_VERIFY(w.newStateDlg()->isVisible());
-        w.openDocument(path);
+        QTRY_VERIFY(handed);
         QTRY_VERIFY(w.diagWin() != nullptr);
         QTRY_VERIFY(!w.newStateDlg()->isVisible());
         QCOMPARE(w.windowTitle(), machineCaption(path));
