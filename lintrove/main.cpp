@@ -1,16 +1,20 @@
-// Entry of lintrove: batch commands first, then the suite's start-up protocol and the main window.
+// Entry of lintrove: batch commands first, then the suite's start-up protocol and the main window,
+// which opens a diagram named on the command line as "&Open..." would.
 
-#include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
+#include "lintrove/model/lintrove_cli.h"
+#include "lintrove/ui/main_win.h"
+#include "lintrove/ui/render_command.h"
+
+#include <QTimer>
 
 int main(int argc, char** argv) {
-    const corvessa::ProgramCli cli{"lintrove", "Wiring Diagram", {}};
-    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Lintrove, cli, [] {
-        return new corvessa::PlaceholderWindow("Wiring Diagram", {{"WirePosition", "Left", "-1"},
-                                                                  {"WirePosition", "Top", "-1"},
-                                                                  {"WirePosition", "Width", "-1"},
-                                                                  {"WirePosition", "Height", "-1"},
-                                                                  {"Options", "DrawGrid", "1"},
-                                                                  {"Options", "ShowHelp", "1"}});
+    corvessa::ProgramCli cli = lintrove::lintroveCli();
+    cli.subcommands.push_back(lintrove::renderSubcommand());
+    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Lintrove, cli, [](const QString& document) {
+        auto* main = new lintrove::TMainWin;
+        if (!document.isEmpty())
+            QTimer::singleShot(0, main, [main, document] { main->openDocument(document); });
+        return main;
     });
 }

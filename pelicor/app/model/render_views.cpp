@@ -1,6 +1,12 @@
 #include "pelicor/app/model/render_views.h"
 
 #include "common/model/cli.h"
+#include "pelicor/circuit/model/circuit_drawing.h"
+#include "pelicor/circuit/model/circuit_file.h"
+#include "pelicor/circuit/model/circuit_solve.h"
+#include "pelicor/circuit/model/circuit_window.h"
+#include "pelicor/circuit/model/function_drawing.h"
+#include "pelicor/circuit/model/tracer_drawing.h"
 #include "pelicor/core/equation.h"
 #include "pelicor/core/quine_mccluskey.h"
 #include "pelicor/core/truth_table.h"
@@ -32,6 +38,8 @@ std::string upperExtension(const std::string& path) {
 const std::vector<std::string> kTableViews{"table", "primes",   "cover",     "and", "nand",
                                            "kmap",  "kmap-and", "kmap-nand", "mux"};
 const std::vector<std::string> kEquationViews{"equation", "diagram", "kmap", "kmap-and", "kmap-nand", "mux"};
+const std::vector<std::string> kCircuitViews{"circuit", "ansi",     "trace", "table",
+                                             "timing",  "function", "gates"};
 
 RenderPlan failed(int code, std::string error) {
     RenderPlan p;
@@ -133,12 +141,78 @@ RenderPlan equationView(const std::string& path, const std::string& view, corves
     return *functionView(view, f.function);
 }
 
+// A circuit's views, each as its window draws it when it opens: the circuit window's copy at the
+// Normal scale in either gate style, the tracer at row 0 with the gate numbers shown, the all-inputs
+// table with lights, the timing diagram with every signal, and the two function windows. The views
+// a "&Solve" command opens stop with that command's message.
+RenderPlan circuitView(const std::string& path, const std::string& view, corvessa::Canvas& metrics) {
+    const CircuitReadResult read = readCircuitFile(path);
+    if (!read.ok()) return failed(corvessa::kExitFailed, read.message);
+    const Circuit c = read.document;
+    if (view == "circuit" || view == "ansi") {
+        CircuitLook look;
+        look.style = view == "ansi" ? corvessa::GateStyle::Rectangular : corvessa::GateStyle::Distinctive;
+        const CircuitPicture size = circuitPictureSize(metrics, c, kNormalScale);
+        return job(
+            size.width, size.height,
+            [c, look](corvessa::Canvas& canvas) { drawCircuitPicture(canvas, c, kNormalScale, look); },
+            kCircuitCaptionPrefix + path);
+    }
+    const SolveCommand command = view == "function" ? SolveCommand::BooleanFunction
+                                 : view == "gates"  ? SolveCommand::CircuitFunctions
+                                                    : SolveCommand::Trace;
+    if (const std::string refusal = solveRefusal(c, command); !refusal.empty())
+        return failed(corvessa::kExitFailed, refusal);
+    if (view == "trace") {
+        const Tracer tracer(c);
+        const PictureSize size = tracerPictureSize(metrics, tracer);
+        return job(
+            size.width, size.height,
+            [tracer](corvessa::Canvas& canvas) {
+                drawTracerPicture(canvas, tracer, corvessa::GateStyle::Distinctive);
+            },
+            kTracerCaptionPrefix + path);
+    }
+    if (view == "table") {
+        const PictureSize size = traceTablePictureSize(c.gateCount());
+        const TraceStrings trace = traceAllInputs(c);
+        return job(
+            size.width, size.height,
+            [c, trace](corvessa::Canvas& canvas) { drawTraceTable(canvas, c, trace, false); },
+            kTraceTableCaption);
+    }
+    if (view == "timing") {
+        const std::vector<TimingSignal> list = timingSignals(c.gateCount());
+        const PictureSize size = timingPictureSize(metrics, list);
+        const TraceStrings trace = traceAllInputs(c);
+        return job(
+            size.width, size.height,
+            [list, trace](corvessa::Canvas& canvas) { drawTiming(canvas, list, trace); }, kTimingCaption);
+    }
+    if (view == "gates" && circuitFunctionsWindow(c) == FunctionWindow::CircuitFunctions) {
+        const CircuitFunctions lines = circuitFunctions(c);
+        const PictureSize size = gateFunctionsPictureSize(c.gateCount());
+        return job(
+            size.width, size.height,
+            [lines, names = c.names](corvessa::Canvas& canvas) { drawGateFunctions(canvas, lines, names); },
+            kCircFunCaptionPrefix + path);
+    }
+    // "Circuit &Functions" of a circuit without gates shows the Boolean function, as "function" does.
+    return job(
+        kFunctionPictureWidth, kBoolFunPictureHeight,
+        [text = booleanFunctionString(c), names = c.names](corvessa::Canvas& canvas) {
+            drawBooleanFunction(canvas, text, names);
+        },
+        kBoolFunCaptionPrefix + path);
+}
+
 }  // namespace
 
 std::vector<std::string> renderViewsFor(const std::string& path) {
     const std::string ext = upperExtension(path);
     if (ext == ".TRT" || ext == ".PLA") return kTableViews;
     if (ext == ".EQU") return kEquationViews;
+    if (ext == ".CIR") return kCircuitViews;
     return {};
 }
 
@@ -147,15 +221,16 @@ RenderPlan planRender(const std::string& path, const std::string& view, corvessa
     if (views.empty())
         return failed(
             corvessa::kExitUsage,
-            "pelicor render: " + path + ": the file type is told by its extension: .TRT, .PLA or .EQU");
+            "pelicor render: " + path + ": the file type is told by its extension: .TRT, .PLA, .EQU or .CIR");
     if (std::find(views.begin(), views.end(), view) == views.end()) {
         std::string list;
         for (const std::string& v : views) list += (list.empty() ? "" : ", ") + v;
         return failed(corvessa::kExitUsage, "pelicor render: unknown view \"" + view + "\" for " + path +
                                                 "; the views are: " + list);
     }
-    return upperExtension(path) == ".EQU" ? equationView(path, view, metrics)
-                                          : tableView(path, view, metrics);
+    const std::string ext = upperExtension(path);
+    if (ext == ".CIR") return circuitView(path, view, metrics);
+    return ext == ".EQU" ? equationView(path, view, metrics) : tableView(path, view, metrics);
 }
 
 }  // namespace pelicor

@@ -206,6 +206,10 @@ TDocumentWin* TBoolMain::addDocument(const DocumentRequest& request) {
                       " window is not part of this version of the Evaluator.");
         return nullptr;
     }
+    return showDocument(doc);
+}
+
+TDocumentWin* TBoolMain::showDocument(TDocumentWin* doc) {
     doc->setDrawGrid(settings_.drawGrid);
     connect(doc, &TDocumentWin::newDocumentRequested, this, [this](DocumentKind kind) { newDocument(kind); });
     connect(doc, &TDocumentWin::openRequested, this, &TBoolMain::mnOpenClick);
@@ -213,6 +217,7 @@ TDocumentWin* TBoolMain::addDocument(const DocumentRequest& request) {
     connect(doc, &TDocumentWin::exitRequested, this, &QWidget::close);
     connect(doc, &TDocumentWin::multiplexerRequested, this,
             [this](const FunctionHandOver& f) { openMultiplexer(f); });
+    connect(doc, &TDocumentWin::windowOpened, this, [this](TDocumentWin* w) { showDocument(w); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(doc, &TDocumentWin::captionChanged, sub, [sub, doc] { sub->setWindowTitle(doc->windowTitle()); });

@@ -90,6 +90,8 @@ private:
     void buildMenus();
     void showMenusOf(QMdiSubWindow* sub);
     TDocumentWin* addDocument(const DocumentRequest& request);
+    // Adds a made document window as an MDI child with its connections and points the hint window.
+    TDocumentWin* showDocument(TDocumentWin* doc);
     void fillWindowMenu();
     void writeSettings();
 

@@ -1,5 +1,6 @@
 #include "pelicor/app/ui/document_factory.h"
 
+#include "pelicor/circuit/ui/circuit_win.h"
 #include "pelicor/views/ui/document_win.h"
 #include "pelicor/views/ui/equ_win.h"
 #include "pelicor/views/ui/mux_win.h"
@@ -16,7 +17,7 @@ TDocumentWin* createDocumentWindow(const DocumentRequest& request, QWidget* pare
         case DocumentKind::Multiplexer:
             return new TMUXWin(request, parent);
         case DocumentKind::Circuit:
-            break;
+            return new TCircuitWin(request, parent);
     }
     return nullptr;
 }

@@ -58,9 +58,9 @@ int run(const std::vector<std::string>& args, std::ostream&, std::ostream& err) 
 corvessa::Subcommand renderSubcommand() {
     return {
         "render", kUsage,
-        "write a view of a .TRT, .PLA or .EQU file as its window draws it (views of a table: table, primes, "
-        "cover, and, nand, kmap, kmap-and, kmap-nand, mux; of an equation: equation, diagram, kmap, "
-        "kmap-and, kmap-nand, mux)",
+        "write a view of a .TRT, .PLA, .EQU or .CIR file as its window draws it (views of a table: table, "
+        "primes, cover, and, nand, kmap, kmap-and, kmap-nand, mux; of an equation: equation, diagram, kmap, "
+        "kmap-and, kmap-nand, mux; of a circuit: circuit, ansi, trace, table, timing, function, gates)",
         run};
 }
 

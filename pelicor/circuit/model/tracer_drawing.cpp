@@ -136,6 +136,11 @@ void drawTracerPicture(Canvas& canvas, const Tracer& tracer, corvessa::GateStyle
     paintTracer(canvas, tracer, tracerCircuitView(0, 0), style, size.height);
 }
 
+PictureSize tracerScrollRanges(const PictureSize& picture, int viewWidth, int viewHeight) {
+    const auto units = [](int beyond) { return beyond > 0 ? (beyond + kTracerScale - 1) / kTracerScale : 0; };
+    return {units(picture.width - viewWidth), units(picture.height - viewHeight)};
+}
+
 // ---- All-inputs table ------------------------------------------------------------------------------
 
 namespace {

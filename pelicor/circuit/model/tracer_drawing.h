@@ -6,15 +6,11 @@
 #include "common/model/canvas.h"
 #include "common/model/gate_symbols.h"
 #include "pelicor/circuit/model/tracer.h"
+#include "pelicor/views/model/picture_size.h"
 
 #include <vector>
 
 namespace pelicor {
-
-struct PictureSize {
-    int width = 0, height = 0;
-    friend bool operator==(const PictureSize&, const PictureSize&) = default;
-};
 
 // ---- Tracer ----------------------------------------------------------------------------------------
 
@@ -33,6 +29,9 @@ void drawTracer(corvessa::Canvas& canvas, const Tracer& tracer, const TracerView
 // beyond the rightmost and lowest thing drawn.
 PictureSize tracerPictureSize(corvessa::Canvas& metrics, const Tracer& tracer);
 void drawTracerPicture(corvessa::Canvas& canvas, const Tracer& tracer, corvessa::GateStyle style);
+// The tracer window's scroll ranges, in grid units from 0: as far as the whole picture reaches past a
+// view of width × height pixels.
+PictureSize tracerScrollRanges(const PictureSize& picture, int viewWidth, int viewHeight);
 
 // ---- All-inputs table ------------------------------------------------------------------------------
 

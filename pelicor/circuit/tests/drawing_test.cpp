@@ -197,6 +197,14 @@ TEST(TracerDrawing, SwitchesAndLights) {
     EXPECT_FALSE(bare.findText("A"));
 }
 
+TEST(TracerDrawing, ScrollRangesReachTheWholePicture) {
+    // Whole grid units past the view, rounded up; nothing to scroll when the picture fits.
+    EXPECT_EQ(tracerScrollRanges({700, 420}, 700, 420), (PictureSize{0, 0}));
+    EXPECT_EQ(tracerScrollRanges({700, 420}, 800, 500), (PictureSize{0, 0}));
+    EXPECT_EQ(tracerScrollRanges({701, 448}, 700, 420), (PictureSize{1, 2}));
+    EXPECT_EQ(tracerScrollRanges({700, 449}, 672, 420), (PictureSize{2, 3}));
+}
+
 TEST(TraceTableDrawing, LightsOrDigits) {
     CircuitBuilder b;
     const int g = b.gate(NOT, 10, 6);

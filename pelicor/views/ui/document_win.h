@@ -41,6 +41,9 @@ signals:
     void exitRequested();
     // "Implement by a MUX" / "Solve by &MUX": a multiplexer window in solution mode.
     void multiplexerRequested(const pelicor::FunctionHandOver& function);
+    // A document window this one made (the circuit window's logic tracer): the frame shows it as one
+    // of its own and points the hint window at its first topic.
+    void windowOpened(pelicor::TDocumentWin* window);
     void captionChanged();
 
 protected:

@@ -7,6 +7,8 @@
 #include "common/ui/help_win.h"
 #include "common/ui/messages.h"
 #include "pelicor/app/ui/select_dlg.h"
+#include "pelicor/circuit/ui/circuit_win.h"
+#include "pelicor/circuit/ui/trace_win.h"
 #include "pelicor/views/ui/document_win.h"
 
 #include <QMdiArea>
@@ -207,6 +209,45 @@ private slots:
         const QString dir = qEnvironmentVariable("PELICOR_SCREENSHOT_DIR");
         if (!dir.isEmpty()) QVERIFY(w.grab().save(QDir(dir).filePath("main_three_real_documents_tiled.png")));
         QVERIFY(w.closeAll());
+    }
+
+    void aCircuitWindowOpensItsTracerInTheFrame() {
+        const corvessa::MessageCollector boxes(messages_);
+        TBoolMain w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString path = dir_->filePath("nand.CIR");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "BOOLEAN CIRCUIT\r\n     1\r\n"
+            "     5   100   200     0     0     1     2     0     0    12     3\r\n"
+            "     3\r\n     2     1   140    65   240    65\r\n     2     1   100    75   240    75\r\n"
+            "     3   500   309    80   309   300   690   300\r\n     1     3\r\n    34    14\r\n");
+        f.close();
+        w.openDocument(path);
+        auto* circuit = qobject_cast<TCircuitWin*>(w.activeDocument());
+        QVERIFY(circuit);
+        QCOMPARE(circuit->windowTitle(), "Circuit: " + path);
+        QCOMPARE(w.helpWin()->topic(), 3);
+        circuit->command(CircuitCommand::Trace)->trigger();
+        QCOMPARE(w.documents().size(), 2);
+        auto* tracer = qobject_cast<TTraceWin*>(w.activeDocument());
+        QVERIFY(tracer);
+        QCOMPARE(w.mdiArea()->activeSubWindow()->windowTitle(), "Logic Tracer: " + path);
+        QCOMPARE(w.helpWin()->topic(), 47);
+        QCOMPARE(menuTitles(w.menuBar()),
+                 (QStringList{"&File", "&Edit", "Sca&le", "&Solve", "&Window", "&Options", "&Help"}));
+        w.command(MainCommand::TileVertical)->trigger();
+        QTest::qWait(50);
+        const QString dir = qEnvironmentVariable("PELICOR_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) QVERIFY(w.grab().save(QDir(dir).filePath("main_circuit_and_tracer.png")));
+        // The grid option reaches the circuit window.
+        w.command(MainCommand::DrawGrid)->trigger();
+        QCOMPARE(circuit->look().grid, w.settings().drawGrid);
+        QVERIFY(w.closeAll());
+        QVERIFY(messages_.isEmpty());
     }
 
 private:

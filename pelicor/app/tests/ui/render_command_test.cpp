@@ -1,5 +1,5 @@
-// `pelicor render`: every view of a table and of an equation is written in each format, and the
-// usage errors and unreadable documents get their messages and exit codes.
+// `pelicor render`: every view of a table, an equation and a circuit is written in each format, and
+// the usage errors and unreadable documents get their messages and exit codes.
 
 #include "pelicor/app/ui/render_command.h"
 
@@ -36,6 +36,24 @@ void write(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// A NAND gate of P and Q feeding a NOR gate with R; the NOR gate drives the output F.
+const QByteArray kNandNor =
+    "BOOLEAN CIRCUIT\r\n"
+    "     2\r\n"
+    "     5   100   200     0     0     1     2     0     0    12     3\r\n"
+    "     6     1   300     0     0     3     4     0     0    22     3\r\n"
+    "     5\r\n"
+    "     2     1   140    65   240    65\r\n"
+    "     2     1   100    75   240    75\r\n"
+    "     3     2   309    80   309    65   445    65\r\n"
+    "     2     2    60    75   450    75\r\n"
+    "     2   500   509    80   610    80\r\n"
+    "     2     5\r\n"
+    "    30     3\r\n"
+    "PQRSF\r\n"
+    "STARTTEXT\r\n"
+    "ENDTEXT\r\n";
+
 }  // namespace
 
 class RenderCommandTest : public QObject {
@@ -64,6 +82,58 @@ private slots:
         }
         QCOMPARE(render({equ, "--view", "diagram", "--out", dir.filePath("d.pdf")}).code, 0);
         QCOMPARE(QImage(dir.filePath("t_mux.png")).size(), QSize(560, 294));
+    }
+
+    void everyViewOfACircuit() {
+        QTemporaryDir dir;
+        const QString cir = dir.filePath("nn.CIR");
+        write(cir, kNandNor);
+        const struct {
+            const char* view;
+            QSize size;  // the natural size where the window fixes it
+        } views[] = {{"circuit", {}},          {"ansi", {}},   {"trace", {}},
+                     {"table", {220, 341}},    {"timing", {}}, {"function", {1024, 123}},
+                     {"gates", {1024, 3 * 42}}};
+        for (const auto& v : views) {
+            const QString out = dir.filePath(QString("c_%1.png").arg(v.view));
+            const Run r = render({cir, "--view", v.view, "--out", out});
+            QVERIFY2(r.code == 0, r.err.c_str());
+            QVERIFY(r.out.empty() && r.err.empty());
+            const QImage image(out);
+            QVERIFY2(image.width() > 100 && image.height() > 100, v.view);
+            if (v.size.isValid()) QCOMPARE(image.size(), v.size);
+        }
+        // The two gate styles are two pictures of one size.
+        const QImage distinctive(dir.filePath("c_circuit.png")), ansi(dir.filePath("c_ansi.png"));
+        QCOMPARE(distinctive.size(), ansi.size());
+        QVERIFY(distinctive != ansi);
+        QCOMPARE(render({cir, "--view", "trace", "--out", dir.filePath("t.svg")}).code, 0);
+        QCOMPARE(render({cir, "--view", "gates", "--out", dir.filePath("g.pdf")}).code, 0);
+    }
+
+    void circuitViewsStopWhereTheirCommandsStop() {
+        QTemporaryDir dir;
+        // The NAND gate's output wire removed: the output is not connected.
+        QByteArray unconnected = kNandNor;
+        unconnected.replace("     2   500   509    80   610    80\r\n", "     0   500\r\n");
+        unconnected.replace("     2     5\r\n    30", "     0     0\r\n    30");
+        const QString cir = dir.filePath("open.CIR");
+        write(cir, unconnected);
+        QCOMPARE(render({cir, "--view", "circuit", "--out", dir.filePath("c.png")}).code, 0);
+        for (const char* view : {"trace", "table", "timing", "function", "gates"}) {
+            const Run r = render({cir, "--view", view, "--out", dir.filePath("x.png")});
+            QCOMPARE(r.code, 1);
+            QCOMPARE(r.err, std::string("No Output Specified!\n"));
+        }
+        QVERIFY(!QFile::exists(dir.filePath("x.png")));
+        const QString missing = dir.filePath("none.CIR");
+        Run r = render({missing, "--view", "circuit", "--out", dir.filePath("m.png")});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, "File " + missing.toStdString() + " Could not be found.\n");
+        r = render({cir, "--view", "kmap", "--out", dir.filePath("k.png")});
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err, "pelicor render: unknown view \"kmap\" for " + cir.toStdString() +
+                            "; the views are: circuit, ansi, trace, table, timing, function, gates\n");
     }
 
     void usageErrorsNameWhatIsWrong() {
