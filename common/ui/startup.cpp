@@ -331,19 +331,27 @@ QString instanceLockPath(const QString& publishedName) {
     return localSocketPath(publishedName) + ".lock";
 }
 
-bool runsInstalled() {
-    return QFileInfo(QDir(programDirectory()).filePath(CORVESSA_INSTALLED_DATA_DIR)).isDir();
+bool runsInstalled(const QString& programFolder) {
+    return QFileInfo(QDir(programFolder).filePath(CORVESSA_INSTALLED_DATA_DIR)).isDir();
 }
 
-QStringList dataDirectories() {
-    QStringList dirs{programDirectory()};
-    const QString installed = QDir(programDirectory()).filePath(CORVESSA_INSTALLED_DATA_DIR);
+bool runsInstalled() {
+    return runsInstalled(programDirectory());
+}
+
+QStringList dataDirectories(const QString& programFolder) {
+    QStringList dirs{programFolder};
+    const QString installed = QDir(programFolder).filePath(CORVESSA_INSTALLED_DATA_DIR);
     if (QFileInfo(installed).isDir()) dirs << QDir::cleanPath(installed);
     for (const QString& system : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString dir = QDir::cleanPath(system + "/corvessa");
         if (QFileInfo(dir).isDir() && !dirs.contains(dir)) dirs << dir;
     }
     return dirs;
+}
+
+QStringList dataDirectories() {
+    return dataDirectories(programDirectory());
 }
 
 QString findDataFile(const QString& name) {
@@ -354,7 +362,7 @@ QString findDataFile(const QString& name) {
     return {};
 }
 
-QString settingsFilePath() {
+QString settingsFilePath(const QString& programFolder) {
     const QString overridden = qEnvironmentVariable("CORVESSA_INI_DIR");
     if (!overridden.isEmpty()) {
         QDir().mkpath(overridden);
@@ -362,16 +370,16 @@ QString settingsFilePath() {
     }
     // Beside the executables of a build or an unpacked copy; never inside an installed tree, which
     // is shared by every user (and writable to root alone).
-    const QString dir = programDirectory();
-    const QFileInfo info(dir);
-    if (!runsInstalled() && info.isDir() && info.isWritable()) return QDir(dir).filePath("Quillon.ini");
+    const QFileInfo info(programFolder);
+    if (!runsInstalled(programFolder) && info.isDir() && info.isWritable())
+        return QDir(programFolder).filePath("Quillon.ini");
     const QString config =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Corvessa";
     QDir().mkpath(config);
     const QString path = QDir(config).filePath("Quillon.ini");
     // A user's first settings are the site's, when the data folders hold any.
     if (!QFileInfo::exists(path)) {
-        for (const QString& data : dataDirectories().mid(1)) {
+        for (const QString& data : dataDirectories(programFolder).mid(1)) {
             const QString site = QDir(data).filePath("Quillon.ini");
             if (QFileInfo::exists(site) && QFile::copy(site, path)) {
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -380,6 +388,10 @@ QString settingsFilePath() {
         }
     }
     return path;
+}
+
+QString settingsFilePath() {
+    return settingsFilePath(programDirectory());
 }
 
 void openHelpContents(QWidget* parent, const QString& helpFile) {

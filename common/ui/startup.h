@@ -110,10 +110,12 @@ QString programDirectory();
 // Whether the executables run from an installed tree: the suite's data folder stands beside their
 // folder (share/corvessa next to bin), as the install puts it.
 bool runsInstalled();
+bool runsInstalled(const QString& programFolder);
 // The folders a data file (help file, animation folder, site settings) is looked for in, in
 // order: the executable's own folder, the installed data folder, then share/corvessa under each
 // of the system's data folders.
 QStringList dataDirectories();
+QStringList dataDirectories(const QString& programFolder);
 // The first path of name (a file or a folder) in those folders; "" when none holds it.
 QString findDataFile(const QString& name);
 // The full name of the local socket for a published name, with this user's session part; the
@@ -125,6 +127,8 @@ QString instanceLockPath(const QString& publishedName);
 // otherwise in the user's configuration folder, which starts as a copy of the data folders'
 // Quillon.ini when there is one. CORVESSA_INI_DIR overrides both (tests).
 QString settingsFilePath();
+// The same for executables in programFolder.
+QString settingsFilePath(const QString& programFolder);
 
 // Starts a program detached from this one, its output thrown away, so that it neither dies with
 // our terminal or pipes nor keeps them open. False when it could not be started; else its process

@@ -1,8 +1,9 @@
 // The suite's document types and menu entries as a desktop reads them: the type package recognises
 // each document by its extension in either case and by its fixed first line, takes nothing from
-// the desktop's own types, and every menu entry names only types the package defines. The package
-// is read by this toolkit's type database and, where the machine has them, compiled by
-// update-mime-database and read by GLib (gio), as file managers do.
+// the desktop's own types, and every menu entry names only types the package defines and hands a
+// file only to a program that takes one. The package is read by this toolkit's type database and,
+// where the machine has them, compiled by update-mime-database and read by GLib (gio), as file
+// managers do.
 
 #include <QDir>
 #include <QFile>
@@ -92,13 +93,17 @@ QMap<QString, QString> desktopEntry(const QString& path) {
     return keys;
 }
 
-QStringList packageTypes() {
+// The package's types, each with the name of the icon it shows.
+QMap<QString, QString> packageTypes() {
     QFile f(kSource + "/mime/corvessa.xml");
     if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList types;
-    const QRegularExpression type("<mime-type type=\"([^\"]+)\"");
-    for (auto it = type.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
-        types << it.next().captured(1);
+    QMap<QString, QString> types;
+    const QRegularExpression type("<mime-type type=\"([^\"]+)\">.*?<icon name=\"([^\"]+)\"/>",
+                                  QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = type.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+        const auto m = it.next();
+        types[m.captured(1)] = m.captured(2);
+    }
     return types;
 }
 
@@ -168,10 +173,14 @@ private slots:
         }
     }
 
-    void everyMenuEntryNamesOnlyThePackagesTypes() {
-        const QStringList types = packageTypes();
+    // A menu entry hands a file (%f) to exactly the programs whose command line takes one (their
+    // --help says "[FILE]"), names only the package's types, and each type is handled by the
+    // program whose icon it shows once that program takes documents.
+    void everyMenuEntryMatchesItsProgram() {
+        const QMap<QString, QString> types = packageTypes();
         QCOMPARE(types.size(), 9);
-        QStringList handled;
+        QMap<QString, QStringList> handlers;  // type -> programs
+        QStringList takingDocuments;
         const QStringList entries = QDir(kSource + "/applications").entryList({"*.desktop"});
         QCOMPARE(entries.size(), 7);
         for (const QString& name : entries) {
@@ -181,18 +190,28 @@ private slots:
             QCOMPARE(keys.value("Icon"), "corvessa-" + program);
             QVERIFY2(QFile::exists(kSource + "/icons/" + program + ".svg"), qPrintable(program));
             QVERIFY(keys.value("Categories").split(';').contains("Education"));
+
+            QProcess help;
+            help.start(QString(CORVESSA_BINARY_DIR) + "/bin/" + program, {"--help"});
+            QVERIFY2(help.waitForFinished(10000), qPrintable(program + " is not built"));
+            QCOMPARE(help.exitCode(), 0);
+            const bool takesDocument = help.readAllStandardOutput().contains(" [FILE]");
+            if (takesDocument) takingDocuments << program;
+            QCOMPARE(keys.value("Exec"), takesDocument ? program + " %f" : program);
             const QStringList mime = keys.value("MimeType").split(';', Qt::SkipEmptyParts);
-            // A program that opens documents is handed the file it is to open.
-            QCOMPARE(keys.value("Exec"), mime.isEmpty() ? program : program + " %f");
+            QVERIFY2(takesDocument || mime.isEmpty(), qPrintable(name));
             for (const QString& t : mime) {
                 QVERIFY2(types.contains(t) || t == "text/x-log", qPrintable(name + ": " + t));
-                handled << t;
+                handlers[t] << program;
             }
         }
-        for (const QString& t : types) QVERIFY2(handled.contains(t), qPrintable(t + " has no program"));
-        QVERIFY(desktopEntry(kSource + "/applications/corvessa-vantrel.desktop")
-                    .value("MimeType")
-                    .contains("text/x-log;"));
+        for (auto it = types.begin(); it != types.end(); ++it) {
+            const QString owner = it.value().mid(QString("corvessa-").size());
+            QVERIFY2(handlers.value(it.key()).contains(owner) == takingDocuments.contains(owner),
+                     qPrintable(it.key() + " and " + owner));
+        }
+        // A PLA file is the minimiser front end's table, which the Evaluator imports too.
+        QCOMPARE(handlers.value("application/x-corvessa-pla"), (QStringList{"pelicor", "stellune"}));
 
         const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
         if (validate.isEmpty()) QSKIP("desktop-file-validate is not installed");
