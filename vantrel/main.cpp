@@ -1,15 +1,25 @@
-// Entry of vantrel: batch commands first, then the suite's start-up protocol and the main window.
+// Entry of vantrel: batch commands first (`render` among them, drawn headless), then the suite's
+// start-up protocol and the main window, which opens a circuit named on the command line as
+// "&Open..." would.
 
-#include "common/ui/placeholder_window.h"
 #include "common/ui/startup.h"
 #include "vantrel/model/vantrel_cli.h"
+#include "vantrel/ui/render_command.h"
+#include "vantrel/ui/trace_win.h"
+
+#include <QTimer>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    const corvessa::ProgramCli cli = vantrel::vantrelCli();
-    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Vantrel, cli, [] {
-        return new corvessa::PlaceholderWindow("Digital Simulator", {{"Options", "DrawGrid", "1"},
-                                                                     {"Options", "ShowNames", "0"},
-                                                                     {"OutVals", "AutoName", "0"},
-                                                                     {"OutVals", "ShowName", "1"}});
+    corvessa::ProgramCli cli = vantrel::vantrelCli();
+    cli.takesDocument = vantrel::takesCircuit(std::vector<std::string>(argv + 1, argv + argc));
+    cli.subcommands.push_back(vantrel::renderSubcommand());
+    return corvessa::runProgram(argc, argv, corvessa::ProgramId::Vantrel, cli, [](const QString& document) {
+        auto* main = new vantrel::TTraceWin;
+        if (!document.isEmpty())
+            QTimer::singleShot(0, main, [main, document] { main->openDocument(document); });
+        return main;
     });
 }

@@ -37,6 +37,9 @@ struct ProgramCli {
     std::vector<Subcommand> subcommands;
     bool takesDocument = false;  // the windows may be given one document path
     std::vector<WindowOption> windowOptions = {};
+    // The splash window's title lines, CR between lines (the about box's); empty: the program's
+    // title over the suite's name.
+    std::string splashLines = {};
 };
 
 // What the windows are started with: the toolkit options that matter before the display is

@@ -14,6 +14,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -266,16 +267,20 @@ void tellStartFailure(const std::string& program, const QString& text) {
 namespace {
 
 // The splash: the program's title lines on top of everything while the main window is built.
-QWidget* showSplash(const ProgramInfo& info) {
+QWidget* showSplash(const ProgramInfo& info, const std::string& titleLines) {
     auto* splash =
         new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setFixedSize(360, 140);
     splash->setStyleSheet("background:#000080; color:white;");
-    auto* label = new QLabel(QString("<div align=center><h2>%1</h2><p>Corvessa digital logic suite</p></div>")
-                                 .arg(QString::fromStdString(info.appTitle).toHtmlEscaped()),
-                             splash);
+    QStringList lines = fromModelText(titleLines).split('\r', Qt::SkipEmptyParts);
+    if (lines.isEmpty()) lines = {QString::fromStdString(info.appTitle), "Corvessa digital logic suite"};
+    QString html = "<div align=center><h2>" + lines.takeFirst().toHtmlEscaped() + "</h2>";
+    for (const QString& line : lines) html += line.toHtmlEscaped() + "<br>";
+    auto* label = new QLabel(html + "</div>", splash);
     label->setGeometry(0, 0, 360, 140);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        splash->move(screen->availableGeometry().center() - QPoint(180, 70));
     label->setAlignment(Qt::AlignCenter);
     splash->show();
     // Keep the interface responsive for 800 ms when it is first shown.
@@ -476,7 +481,7 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     }
 
     // 3. Title, help file, splash, forms, event loop.
-    QWidget* splash = info.splash ? showSplash(info) : nullptr;
+    QWidget* splash = info.splash ? showSplash(info, cli.splashLines) : nullptr;
     app->setProperty("helpFile", QString::fromStdString(info.helpFile));
     QWidget* mainWindow =
         createMainWindow(document.isEmpty() ? document : QFileInfo(document).absoluteFilePath());

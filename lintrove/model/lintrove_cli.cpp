@@ -1,5 +1,6 @@
 #include "lintrove/model/lintrove_cli.h"
 
+#include "lintrove/model/board_cli.h"
 #include "lintrove/model/wir_file.h"
 
 #include <cctype>
@@ -104,6 +105,7 @@ corvessa::ProgramCli lintroveCli() {
          "read a diagram of either version and write it as the editor saves it (version 2, CR LF)",
          convertCommand},
     };
+    for (corvessa::Subcommand& c : boardSubcommands()) cli.subcommands.push_back(std::move(c));
     return cli;
 }
 

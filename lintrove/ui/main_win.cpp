@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -26,12 +28,14 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace lintrove {
 
@@ -71,19 +75,29 @@ void DiagramArea::mousePressEvent(QMouseEvent* event) {
         main_->popupMenu()->popup(event->globalPosition().toPoint());
         return;
     }
+    if (main_->testingBoard()) {
+        if (event->button() == Qt::LeftButton) main_->testClick(corvessa::toMouseEvent(event).point);
+        return;
+    }
     main_->handle(main_->editor().press(corvessa::toMouseEvent(event)));
 }
 
 void DiagramArea::mouseMoveEvent(QMouseEvent* event) {
+    if (main_->testingBoard()) return;
     main_->handle(main_->editor().move(corvessa::toMouseEvent(event)));
 }
 
 void DiagramArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (main_->testingBoard()) return;
     main_->handle(main_->editor().release(corvessa::toMouseEvent(event)));
 }
 
 void DiagramArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (main_->testingBoard()) {
+        main_->testClick(corvessa::toMouseEvent(event).point);
+        return;
+    }
     main_->handle(main_->editor().press(corvessa::toMouseEvent(event, true)));
 }
 
@@ -207,6 +221,15 @@ void TMainWin::buildMenus() {
     QAction* atStart = add(Command::ShowHintAtStart, options, "Show Hint &Window at Start", [] {});
     atStart->setCheckable(true);
     atStart->setChecked(true);
+
+    QMenu* board = menuBar()->addMenu("&Board");
+    add(
+        Command::CheckWiring, board, "&Check Wiring", [this] { mnCheckWiringClick(); },
+        QKeySequence("Ctrl+K"));
+    QAction* test = add(
+        Command::TestBoard, board, "&Test Board",
+        [this] { setTestBoard(command(Command::TestBoard)->isChecked()); }, QKeySequence("Ctrl+T"));
+    test->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     add(Command::HelpContents, help, "&Contents",
@@ -532,6 +555,7 @@ void TMainWin::setInternal(bool on) {
 }
 
 void TMainWin::chooseTool(Tool tool) {
+    setTestBoard(false);
     if (QToolButton* b = toolButton(tool)) b->setChecked(true);
     area_->setCursor(toolCursor(tool));
     corvessa::showStatusText(infoLabel_, QString());
@@ -569,6 +593,11 @@ void TMainWin::syncButtons() {
 }
 
 void TMainWin::documentChanged() {
+    // The board changed: the findings shown no longer hold, and a test starts over.
+    showFindings_ = false;
+    if (findingsList_) findingsList_->clear();
+    if (checkWin_) checkWin_->hide();
+    if (tester_) tester_ = std::make_unique<BoardTester>(doc_.diagram());
     setWindowTitle(qs(doc_.caption()));
     modifiedLabel_->setText(doc_.modified() ? "Modified" : "");
     syncButtons();
@@ -628,7 +657,70 @@ QImage TMainWin::windowPicture() const {
     const DrawOptions o = drawOptions();
     corvessa::ImageCanvas picture(std::max(1, o.width), std::max(1, o.height));
     drawDiagram(picture.canvas(), doc_.diagram(), o, editor_.overlay());
+    if (showFindings_)
+        drawBoardOverlay(picture.canvas(), doc_.diagram(), o.view, findingsOverlay(findings_, findingShown_));
+    if (tester_) drawBoardOverlay(picture.canvas(), doc_.diagram(), o.view, tester_->overlay());
     return picture.finish();
+}
+
+// ---- the board's checks
+
+void TMainWin::mnCheckWiringClick() {
+    findings_ = checkBoard(doc_.diagram());
+    findingShown_ = -1;
+    showFindings_ = true;
+    if (!checkWin_) {
+        checkWin_ = new QDialog(this);
+        checkWin_->setObjectName("CheckWiringWin");
+        checkWin_->setWindowTitle("Check Wiring");
+        auto* layout = new QVBoxLayout(checkWin_);
+        findingsList_ = new QListWidget;
+        findingsList_->setMinimumWidth(460);
+        layout->addWidget(findingsList_);
+        auto* close = new QPushButton("Close");
+        layout->addWidget(close, 0, Qt::AlignRight);
+        connect(close, &QPushButton::clicked, checkWin_, &QDialog::reject);
+        connect(checkWin_, &QDialog::finished, this, [this] {
+            showFindings_ = false;
+            area_->update();
+        });
+        // A chosen finding rings its own pins only.
+        connect(findingsList_, &QListWidget::currentRowChanged, this, [this](int row) {
+            findingShown_ = row < static_cast<int>(findings_.size()) ? row : -1;
+            area_->update();
+        });
+    }
+    findingsList_->blockSignals(true);
+    findingsList_->clear();
+    for (const Finding& f : findings_) findingsList_->addItem(qs(f.text));
+    if (findings_.empty()) findingsList_->addItem(kNoFindings);
+    findingsList_->setCurrentRow(-1);
+    findingsList_->blockSignals(false);
+    checkWin_->show();
+    checkWin_->raise();
+    area_->update();
+}
+
+void TMainWin::setTestBoard(bool on) {
+    command(Command::TestBoard)->setChecked(on);
+    if (on == testingBoard()) return;
+    if (on) {
+        handle(editor_.cancel());
+        if (checkWin_) checkWin_->reject();
+        showFindings_ = false;
+        tester_ = std::make_unique<BoardTester>(doc_.diagram());
+        area_->setCursor(Qt::PointingHandCursor);
+        corvessa::showStatusText(infoLabel_, kTestBoardHint);
+    } else {
+        tester_.reset();
+        area_->setCursor(toolCursor(editor_.tool()));
+        corvessa::showStatusText(infoLabel_, QString());
+    }
+    area_->update();
+}
+
+void TMainWin::testClick(corvessa::Point p) {
+    if (tester_ && tester_->click(editor_.view(), p)) area_->update();
 }
 
 }  // namespace lintrove

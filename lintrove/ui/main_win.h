@@ -7,6 +7,7 @@
 #include "common/ui/menu_commands.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/startup.h"
+#include "lintrove/model/board_view.h"
 #include "lintrove/model/lintrove_settings.h"
 #include "lintrove/model/wire_document.h"
 #include "lintrove/model/wiring_editor.h"
@@ -19,6 +20,8 @@
 #include <memory>
 
 class QActionGroup;
+class QDialog;
+class QListWidget;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -60,7 +63,9 @@ enum class Command {
     HelpContents,
     ShowHint,
     About,
-    EndConnector
+    EndConnector,
+    CheckWiring,
+    TestBoard
 };
 
 // The drawing area below the tool bar: it shows the diagram and hands its events to the window.
@@ -135,6 +140,17 @@ public:
     void deleteSelection();
     // Applies the enabling rules of the copy and print items.
     void updateMenus();
+    // Board: "&Check Wiring" lists the rule check's findings in their window and rings their pins
+    // on the drawing (a chosen finding's alone); "&Test Board" turns the input terminals into
+    // switches and shows the outputs and LEDs as the board would.
+    void mnCheckWiringClick();
+    void setTestBoard(bool on);
+    bool testingBoard() const { return tester_ != nullptr; }
+    void testClick(corvessa::Point p);
+    const std::vector<Finding>& findings() const { return findings_; }
+    QDialog* checkWindow() const { return checkWin_; }
+    QListWidget* findingsList() const { return findingsList_; }
+    BoardTester* tester() const { return tester_.get(); }
 
     // Opens the diagram as "&Open..." would, without the file dialog (command line, second start).
     void openDocument(const QString& path) override;
@@ -194,6 +210,13 @@ private:
     QToolButton* deleteBut_ = nullptr;
     QToolButton* zoomInBut_ = nullptr;
     QToolButton* zoomOutBut_ = nullptr;
+
+    std::vector<Finding> findings_;
+    bool showFindings_ = false;
+    int findingShown_ = -1;  // -1: all of them
+    QDialog* checkWin_ = nullptr;
+    QListWidget* findingsList_ = nullptr;
+    std::unique_ptr<BoardTester> tester_;
 };
 
 }  // namespace lintrove

@@ -3,6 +3,7 @@
 
 #include "common/ui/startup.h"
 #include "pelicor/app/model/pelicor_cli.h"
+#include "pelicor/app/model/workspace.h"
 #include "pelicor/app/ui/bool_main.h"
 #include "pelicor/app/ui/render_command.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     corvessa::ProgramCli cli = pelicor::pelicorCli();
     cli.takesDocument = true;
+    cli.splashLines = std::string(pelicor::kAboutTitle) + "\r" + pelicor::kAboutLines;
     cli.subcommands.push_back(pelicor::renderSubcommand());
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Pelicor, cli, [](const QString& document) {
         auto* main = new pelicor::TBoolMain;

@@ -66,6 +66,8 @@ public:
     SaveResult save();
     std::string saveAs(const std::string& path);
 
+    // The port driver check before a port device is added: "" or the error box text.
+    std::string portCheck() const { return port_.check(); }
     // A single device added at its place (port devices after the driver check passes: its message
     // otherwise); "" when added. A port output device clears its registers.
     std::string addDevice(Device d, int sx, int sy, int address = 0);

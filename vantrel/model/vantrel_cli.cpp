@@ -10,6 +10,7 @@
 #include "vantrel/model/sim_file.h"
 
 #include <climits>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -231,6 +232,54 @@ int infoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 }
 
 }  // namespace
+
+bool namesCircuit(const std::string& argument) {
+    const std::size_t n = argument.size();
+    if (n >= 4) {
+        std::string ext = argument.substr(n - 4);
+        for (char& ch : ext) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        if (ext == ".sim") return true;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(argument, ec);
+}
+
+bool takesCircuit(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") return i + 1 >= args.size() || namesCircuit(args[i + 1]);
+        if (a.size() >= 2 && a[0] == '-') {
+            // The toolkit's options that take their value as the next argument skip it.
+            static const char* const valued[] = {"platform",
+                                                 "platformpluginpath",
+                                                 "platformtheme",
+                                                 "plugin",
+                                                 "qwindowgeometry",
+                                                 "qwindowicon",
+                                                 "qwindowtitle",
+                                                 "session",
+                                                 "display",
+                                                 "geometry",
+                                                 "name",
+                                                 "title",
+                                                 "style",
+                                                 "stylesheet",
+                                                 "fontengine",
+                                                 "dialogs",
+                                                 "qmljsdebugger",
+                                                 "visual",
+                                                 "ncols",
+                                                 "im",
+                                                 "inputstyle"};
+            const std::string key = a.substr(a[1] == '-' ? 2 : 1);
+            for (const char* v : valued)
+                if (key == v) ++i;
+            continue;
+        }
+        return namesCircuit(a);
+    }
+    return true;
+}
 
 corvessa::ProgramCli vantrelCli() {
     corvessa::ProgramCli cli;

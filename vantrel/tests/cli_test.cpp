@@ -187,3 +187,36 @@ TEST(VantrelCli, InfoPrintsTheDebugDump) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(CircuitArgument, AWordThatIsNoCircuitStaysAnUnknownCommand) {
+    testing::TempDir dir;
+    const std::string existing = dir.write("plain", "x");
+    EXPECT_TRUE(namesCircuit("adder.sim"));
+    EXPECT_TRUE(namesCircuit("/x/ADDER.SIM"));
+    EXPECT_TRUE(namesCircuit(existing));
+    EXPECT_FALSE(namesCircuit("no-such-command"));
+    EXPECT_FALSE(namesCircuit("sim"));
+    EXPECT_TRUE(takesCircuit({}));
+    EXPECT_TRUE(takesCircuit({"-platform", "offscreen"}));
+    EXPECT_TRUE(takesCircuit({"-platform", "offscreen", "a.sim"}));
+    EXPECT_FALSE(takesCircuit({"-style", "x.sim", "nonsense"}));
+    EXPECT_FALSE(takesCircuit({"no-such-command"}));
+    EXPECT_TRUE(takesCircuit({"--", existing}));
+    // With a circuit the windows start with it; otherwise the word is an unknown command.
+    corvessa::ProgramCli cli = vantrelCli();
+    std::ostringstream out, err;
+    cli.takesDocument = takesCircuit({"adder.sim"});
+    auto o = corvessa::dispatchCli(cli, {"adder.sim"}, out, err);
+    EXPECT_FALSE(o.handled);
+    EXPECT_EQ(o.windows.document, "adder.sim");
+    cli.takesDocument = takesCircuit({"no-such-command"});
+    o = corvessa::dispatchCli(cli, {"no-such-command"}, out, err);
+    EXPECT_EQ(o.exitCode, corvessa::kExitUsage);
+    EXPECT_EQ(err.str().rfind("vantrel: unknown command \"no-such-command\"\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -3,7 +3,8 @@
 // schematics, a refused placement's flash, a wire being drawn, every dialog and the hint window,
 // the internal schematic pictures of every chip at every scale and the chip previews. The folder
 // is LINTROVE_SCREENSHOT_DIR (default: a temporary folder removed afterwards); the sample circuit
-// is written there as demo.wir.
+// is written there as demo.wir. The board's checks: the findings ringed on the sample circuit with
+// their window, and "Test Board" with the LED lit and dark.
 
 #include "common/ui/char_win.h"
 #include "common/ui/help_win.h"
@@ -44,6 +45,7 @@ private slots:
     void dialogs();
     void hintWindow();
     void schematicPictures();
+    void boardChecks();
 
 private:
     void save(const QImage& image, const QString& name);
@@ -237,6 +239,28 @@ void ScreenshotsTest::schematicPictures() {
     p.drawPixmap((i % 7) * 240, (i / 7) * 180, previewPicture(kUserPreview, 230, 170));
     p.end();
     save(previews, "previews.png");
+}
+
+void ScreenshotsTest::boardChecks() {
+    TMainWin win;
+    openSample(win);
+    win.mnCheckWiringClick();
+    QVERIFY(win.checkWindow()->isVisible());
+    save(win.grab().toImage(), "check_wiring.png");
+    save(win.checkWindow()->grab().toImage(), "check_wiring_findings.png");
+    win.findingsList()->setCurrentRow(0);
+    save(win.grab().toImage(), "check_wiring_first_finding.png");
+    win.checkWindow()->reject();
+
+    win.setTestBoard(true);
+    QVERIFY(win.tester()->overlay().ledLit[1]);
+    save(win.grab().toImage(), "test_board_led_lit.png");
+    win.testClick({4 * 7, 27 * 7});  // the terminal IN
+    QVERIFY(!win.tester()->overlay().ledLit[1]);
+    save(win.grab().toImage(), "test_board_led_dark.png");
+    win.setScale(9);
+    win.testClick({4 * 9, 27 * 9});
+    save(win.grab().toImage(), "test_board_led_lit_Large.png");
 }
 
 QTEST_MAIN(ScreenshotsTest)
