@@ -173,8 +173,8 @@ private slots:
         }
     }
 
-    // A menu entry hands a file (%f) to exactly the programs whose command line takes one (their
-    // --help says "[FILE]"), names only the package's types, and each type is handled by the
+    // A menu entry hands a file (%f) to exactly the programs whose command line takes one, names
+    // only the package's types, and each type is handled by the
     // program whose icon it shows once that program takes documents.
     void everyMenuEntryMatchesItsProgram() {
         const QMap<QString, QString> types = packageTypes();
@@ -191,11 +191,13 @@ private slots:
             QVERIFY2(QFile::exists(kSource + "/icons/" + program + ".svg"), qPrintable(program));
             QVERIFY(keys.value("Categories").split(';').contains("Education"));
 
-            QProcess help;
-            help.start(QString(CORVESSA_BINARY_DIR) + "/bin/" + program, {"--help"});
-            QVERIFY2(help.waitForFinished(10000), qPrintable(program + " is not built"));
-            QCOMPARE(help.exitCode(), 0);
-            const bool takesDocument = help.readAllStandardOutput().contains(" [FILE]");
+            // A program that takes a document accepts one before --version; the others refuse it.
+            QProcess probe;
+            probe.start(QString(CORVESSA_BINARY_DIR) + "/bin/" + program,
+                        {kSource + "/mime/corvessa.xml", "--version"});
+            QVERIFY2(probe.waitForFinished(10000), qPrintable(program + " is not built"));
+            const bool takesDocument = probe.exitCode() == 0;
+            QVERIFY2(takesDocument || probe.exitCode() == 2, qPrintable(program));
             if (takesDocument) takingDocuments << program;
             QCOMPARE(keys.value("Exec"), takesDocument ? program + " %f" : program);
             const QStringList mime = keys.value("MimeType").split(';', Qt::SkipEmptyParts);
