@@ -4,7 +4,8 @@
 #   corvessa_ui_library(NAME SOURCES ... [DEPS ...])     Qt Widgets static library
 #   corvessa_gtest(NAME SOURCES ... DEPS ...)            GoogleTest executable, registered with CTest
 #   corvessa_qttest(NAME SOURCES ... DEPS ...)           Qt Test executable, run on the offscreen platform
-#   corvessa_program(NAME SOURCES ... DEPS ...)          one of the suite's executables
+#   corvessa_program(NAME SOURCES ... DEPS ...)          one of the suite's executables, installed to bin
+#   corvessa_install_program(NAME)                      the install rule of an executable
 #
 # CORVESSA_MODEL_ONLY (the sanitizer build) skips everything that needs Qt.
 
@@ -93,6 +94,12 @@ function(corvessa_program name)
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   _corvessa_warnings(${name})
+  corvessa_install_program(${name})
+endfunction()
+
+# Installs an executable of the suite into the executables' folder (bin).
+function(corvessa_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # The sources of a folder: every .cpp and .h in it (new files are picked up on the next build).

@@ -39,22 +39,6 @@ bool isOneOf(std::string_view key, auto const& list) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-void printUsage(const ProgramCli& p, std::ostream& out) {
-    const std::string doc = p.takesDocument ? " [FILE]" : "";
-    out << "Usage:\n"
-        << "  " << p.name << doc << " [TOOLKIT OPTIONS]\n"
-        << "      start the program's windows" << (p.takesDocument ? " with the document FILE" : "")
-        << "; the toolkit's own\n"
-        << "      options are accepted, such as -platform NAME, -display NAME, -style NAME, -reverse\n"
-        << "  " << p.name << " --help          show this text\n"
-        << "  " << p.name << " --version       show the version\n";
-    for (const auto& s : p.subcommands) {
-        out << "  " << p.name << " " << s.name << (s.usage.empty() ? "" : " ") << s.usage << "\n"
-            << "      " << s.summary << "\n";
-    }
-    out << "\nExit codes: 0 success, 1 the document or command failed, 2 usage error.\n";
-}
-
 CliOutcome usageError(const ProgramCli& p, const std::string& what, std::ostream& err) {
     err << p.name << ": " << what << "\n";
     printUsage(p, err);
@@ -62,6 +46,24 @@ CliOutcome usageError(const ProgramCli& p, const std::string& what, std::ostream
 }
 
 }  // namespace
+
+void printUsage(const ProgramCli& p, std::ostream& out) {
+    const std::string doc = p.takesDocument ? " [FILE]" : "";
+    out << "Usage:\n"
+        << "  " << p.name << doc << " [TOOLKIT OPTIONS]\n"
+        << "      start the program's windows" << (p.takesDocument ? " with the document FILE" : "")
+        << "; the toolkit's own\n"
+        << "      options are accepted, such as -platform NAME, -display NAME, -style NAME, -reverse\n";
+    for (const auto& o : p.windowOptions)
+        out << "  " << p.name << " " << o.usage << "\n      " << o.summary << "\n";
+    out << "  " << p.name << " --help          show this text\n"
+        << "  " << p.name << " --version       show the version\n";
+    for (const auto& s : p.subcommands) {
+        out << "  " << p.name << " " << s.name << (s.usage.empty() ? "" : " ") << s.usage << "\n"
+            << "      " << s.summary << "\n";
+    }
+    out << "\nExit codes: 0 success, 1 the document or command failed, 2 usage error.\n";
+}
 
 CliOutcome dispatchCli(const ProgramCli& program, const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {

@@ -24,11 +24,19 @@ struct Subcommand {
     std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)> run;
 };
 
+// An option of the program's own for its windows, which the program reads before dispatchCli;
+// listed by --help.
+struct WindowOption {
+    std::string usage;    // e.g. "--then PROGRAM [DOCUMENT]"
+    std::string summary;  // what it does, for --help
+};
+
 struct ProgramCli {
     std::string name;   // executable name
     std::string title;  // what the program is
     std::vector<Subcommand> subcommands;
     bool takesDocument = false;  // the windows may be given one document path
+    std::vector<WindowOption> windowOptions = {};
     // The splash window's title lines, CR between lines (the about box's); empty: the program's
     // title over the suite's name.
     std::string splashLines = {};
@@ -53,6 +61,9 @@ struct CliOutcome {
 CliOutcome dispatchCli(const ProgramCli& program, const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err);
 CliOutcome dispatchCli(const ProgramCli& program, int argc, char** argv);
+
+// The usage lines that --help and a usage error print.
+void printUsage(const ProgramCli& program, std::ostream& out);
 
 // A message box text as a batch message: a CR inside becomes a new line.
 std::string batchMessage(const std::string& boxText);

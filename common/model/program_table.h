@@ -26,6 +26,9 @@ const ProgramInfo& programInfo(ProgramId id);
 // The launcher: its window title (the name the programs look for) and executable.
 inline constexpr const char* kLauncherTitle = "Corvessa";
 inline constexpr const char* kLauncherExecutable = "tessaly";
+// The launcher's option that starts a program of the suite once its window is up:
+// "--then PROGRAM [DOCUMENT]" (a program started without the launcher keeps its document so).
+inline constexpr const char* kLauncherThenOption = "--then";
 
 // The animation player started by the "Play" items of the help menus.
 inline constexpr const char* kAnimationPlayer = "Flickon.exe";

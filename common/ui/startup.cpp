@@ -1,11 +1,13 @@
 #include "common/ui/startup.h"
 
 #include "common/ui/messages.h"
+#include "common/ui/program_icons.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocalServer>
@@ -334,26 +336,74 @@ QString instanceLockPath(const QString& publishedName) {
     return localSocketPath(publishedName) + ".lock";
 }
 
-QString settingsFilePath() {
+bool runsInstalled(const QString& programFolder) {
+    return QFileInfo(QDir(programFolder).filePath(CORVESSA_INSTALLED_DATA_DIR)).isDir();
+}
+
+bool runsInstalled() {
+    return runsInstalled(programDirectory());
+}
+
+QStringList dataDirectories(const QString& programFolder) {
+    QStringList dirs{programFolder};
+    const QString installed = QDir(programFolder).filePath(CORVESSA_INSTALLED_DATA_DIR);
+    if (QFileInfo(installed).isDir()) dirs << QDir::cleanPath(installed);
+    for (const QString& system : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString dir = QDir::cleanPath(system + "/corvessa");
+        if (QFileInfo(dir).isDir() && !dirs.contains(dir)) dirs << dir;
+    }
+    return dirs;
+}
+
+QStringList dataDirectories() {
+    return dataDirectories(programDirectory());
+}
+
+QString findDataFile(const QString& name) {
+    for (const QString& dir : dataDirectories()) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
+}
+
+QString settingsFilePath(const QString& programFolder) {
     const QString overridden = qEnvironmentVariable("CORVESSA_INI_DIR");
     if (!overridden.isEmpty()) {
         QDir().mkpath(overridden);
         return QDir(overridden).filePath("Quillon.ini");
     }
-    const QString dir = programDirectory();
-    const QFileInfo info(dir);
-    if (info.isDir() && info.isWritable()) return QDir(dir).filePath("Quillon.ini");
+    // Beside the executables of a build or an unpacked copy; never inside an installed tree, which
+    // is shared by every user (and writable to root alone).
+    const QFileInfo info(programFolder);
+    if (!runsInstalled(programFolder) && info.isDir() && info.isWritable())
+        return QDir(programFolder).filePath("Quillon.ini");
     const QString config =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Corvessa";
     QDir().mkpath(config);
-    return QDir(config).filePath("Quillon.ini");
+    const QString path = QDir(config).filePath("Quillon.ini");
+    // A user's first settings are the site's, when the data folders hold any.
+    if (!QFileInfo::exists(path)) {
+        for (const QString& data : dataDirectories(programFolder).mid(1)) {
+            const QString site = QDir(data).filePath("Quillon.ini");
+            if (QFileInfo::exists(site) && QFile::copy(site, path)) {
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                break;
+            }
+        }
+    }
+    return path;
+}
+
+QString settingsFilePath() {
+    return settingsFilePath(programDirectory());
 }
 
 void openHelpContents(QWidget* parent, const QString& helpFile) {
-    const QString path = QDir(programDirectory()).filePath(helpFile);
-    if (!QFileInfo::exists(path)) {
-        showWarning(parent,
-                    QString("The help file \"%1\" was not found in %2.").arg(helpFile, programDirectory()));
+    const QString path = findDataFile(helpFile);
+    if (path.isEmpty()) {
+        showWarning(parent, QString("The help file \"%1\" was not found in %2.")
+                                .arg(helpFile, dataDirectories().join(" or ")));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
@@ -369,7 +419,10 @@ std::optional<AnimationFailure> startAnimationPlayer(const QString& videoFile) {
         if (!player.isEmpty()) break;
     }
     if (player.isEmpty()) return AnimationFailure::NotFound;
-    const QString video = QDir(programDirectory()).filePath("ANIMATION/" + videoFile);
+    // The video where the data folders hold it; otherwise the player is told the program folder's
+    // path and says itself that it is missing.
+    QString video = findDataFile("ANIMATION/" + videoFile);
+    if (video.isEmpty()) video = QDir(programDirectory()).filePath("ANIMATION/" + videoFile);
     if (startDetachedQuiet(player, {video})) return std::nullopt;
     // It is there and executable, yet the system would not run it: not a program it can load.
     return AnimationFailure::Corrupted;
@@ -392,8 +445,13 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
     const QString title = QString::fromStdString(info.appTitle);
     // The caption of a box that tells why the program cannot start.
     QApplication::setApplicationName(title);
+    const QString executable = QString::fromStdString(info.executable);
+    setProgramIdentity(executable);
+    const QString document = QString::fromStdString(parsed.windows.document.value_or(""));
 
-    // 1. Every program runs only beside the launcher; without it, start the launcher and end.
+    // 1. Every program runs only beside the launcher; without it, start the launcher and end. A
+    //    document named on the command line is not lost: the launcher is asked to start the
+    //    program again with it once its window is up.
     if (!instanceAnswers(kLauncherTitle)) {
         const QString launcher = findExecutable(kLauncherExecutable);
         if (launcher.isEmpty()) {
@@ -402,7 +460,10 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
                                            .arg(title, kLauncherExecutable, programDirectory()));
             return kExitFailed;
         }
-        if (!startDetachedQuiet(launcher, {}, programDirectory())) {
+        const QStringList then = document.isEmpty() ? QStringList()
+                                                    : QStringList{kLauncherThenOption, executable,
+                                                                  QFileInfo(document).absoluteFilePath()};
+        if (!startDetachedQuiet(launcher, then, programDirectory())) {
             tellStartFailure(cli.name, QString("%1 runs only beside the suite launcher, and %2 could not "
                                                "be started.")
                                            .arg(title, launcher));
@@ -413,7 +474,6 @@ int runProgram(int argc, char** argv, ProgramId id, const ProgramCli& cli,
 
     // 2. At most one instance: a second start raises the first and ends.
     auto* instance = new SingleInstance(app.get());
-    const QString document = QString::fromStdString(parsed.windows.document.value_or(""));
     if (!instance->publish(QString::fromStdString(info.mutexName), document)) {
         if (!instance->failed()) return kExitOk;
         tellStartFailure(cli.name, QString("%1 cannot start: %2.").arg(title, instance->error()));

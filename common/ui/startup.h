@@ -107,14 +107,28 @@ bool askToComeForward(const QString& publishedName, const QString& document = {}
 
 // The folder of the running executable.
 QString programDirectory();
+// Whether the executables run from an installed tree: the suite's data folder stands beside their
+// folder (share/corvessa next to bin), as the install puts it.
+bool runsInstalled();
+bool runsInstalled(const QString& programFolder);
+// The folders a data file (help file, animation folder, site settings) is looked for in, in
+// order: the executable's own folder, the installed data folder, then share/corvessa under each
+// of the system's data folders.
+QStringList dataDirectories();
+QStringList dataDirectories(const QString& programFolder);
+// The first path of name (a file or a folder) in those folders; "" when none holds it.
+QString findDataFile(const QString& name);
 // The full name of the local socket for a published name, with this user's session part; the
 // path of that socket's file and of the lock file beside it.
 QString localSocketName(const QString& publishedName);
 QString localSocketPath(const QString& publishedName);
 QString instanceLockPath(const QString& publishedName);
-// Quillon.ini: beside the executables when that folder is writable, otherwise in the user's
-// configuration folder. CORVESSA_INI_DIR overrides both (tests).
+// Quillon.ini: beside the executables when that folder is writable and not an installed tree,
+// otherwise in the user's configuration folder, which starts as a copy of the data folders'
+// Quillon.ini when there is one. CORVESSA_INI_DIR overrides both (tests).
 QString settingsFilePath();
+// The same for executables in programFolder.
+QString settingsFilePath(const QString& programFolder);
 
 // Starts a program detached from this one, its output thrown away, so that it neither dies with
 // our terminal or pipes nor keeps them open. False when it could not be started; else its process
@@ -122,9 +136,9 @@ QString settingsFilePath();
 bool startDetachedQuiet(const QString& program, const QStringList& arguments,
                         const QString& workingDirectory = {}, qint64* pid = nullptr);
 
-// Opens the contents of a help file from the program's folder; a missing file gets a message box.
+// Opens the contents of a help file from the data folders; a missing file gets a message box.
 void openHelpContents(QWidget* parent, const QString& helpFile);
-// Starts the animation player on ANIMATION/<video> of the program's folder, without waiting;
+// Starts the animation player on ANIMATION/<video> of the data folders, without waiting;
 // a failure shows its message box.
 void playAnimation(QWidget* parent, const QString& videoFile);
 // The same without the box: nothing when the player started, else why not.

@@ -23,6 +23,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +37,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace orbanel {
 
@@ -289,8 +292,12 @@ void TStateWin::showEvent(QShowEvent* event) {
     if (!firstPaint_) return;
     firstPaint_ = false;
     if (command(Command::ShowHint)->isChecked()) setHintShown(true);
-    // The program opens with the machine-type dialog, once the frame is on the screen.
-    QTimer::singleShot(0, this, &TStateWin::mnNewClick);
+    // The program opens with the machine-type dialog, once the frame is on the screen, or with the
+    // document it was started with.
+    QTimer::singleShot(0, this, [this] {
+        if (!startDocument_.isEmpty()) openDocument(std::exchange(startDocument_, {}));
+        if (!doc_.isOpen()) mnNewClick();
+    });
 }
 
 void TStateWin::closeEvent(QCloseEvent* event) {
@@ -421,7 +428,33 @@ void TStateWin::mnNewClick() {
 void TStateWin::mnOpenClick() {
     if (!askToSave(false)) return;
     const QString path = corvessa::chooseOpenFile(this, kFsmFilter, "FSM");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openMachine(path);
+}
+
+void TStateWin::openDocument(const QString& path) {
+    // The machine-type dialog of the start, still waiting for an answer, gives way to the document.
+    if (newStateDlg_->isVisible()) {
+        newStateDlg_->reject();
+        QTimer::singleShot(0, this, [this, path] { openDocument(path); });
+        return;
+    }
+    if (QFileInfo(path).suffix().compare("FSS", Qt::CaseInsensitive) == 0) {
+        const std::string error = doc_.fsmString().loadFss(path.toStdString());
+        enterStrDlg_->refresh();
+        if (!error.empty()) {
+            corvessa::showError(this, error);
+            return;
+        }
+        // With a machine open the string is shown in its dialog; without one it waits for the
+        // next machine, as a recalled string does.
+        if (doc_.isOpen()) mnEnterInputClick();
+        return;
+    }
+    if (!askToSave(false)) return;
+    openMachine(path);
+}
+
+void TStateWin::openMachine(const QString& path) {
     freeWindows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string error = doc_.openFile(path.toStdString());

@@ -3,6 +3,7 @@
 // (FsmDocument), its diagram and table windows, the dialogs, the hint window and the settings.
 
 #include "common/ui/menu_commands.h"
+#include "common/ui/startup.h"
 #include "orbanel/model/fsm_document.h"
 #include "orbanel/model/orbanel_settings.h"
 
@@ -71,11 +72,19 @@ enum class Command {
     About
 };
 
-class TStateWin : public QMainWindow {
+class TStateWin : public QMainWindow, public corvessa::DocumentHost {
     Q_OBJECT
 public:
     explicit TStateWin(QWidget* parent = nullptr);
     ~TStateWin() override;
+
+    // A document named on the command line: opened when the window is first shown, instead of
+    // the machine-type dialog (which still follows when no machine could be opened).
+    void setStartDocument(const QString& path) { startDocument_ = path; }
+    // A document handed over from outside: a .FSS file is loaded as the string dialog's "Recall
+    // FSM String" loads it, any other file is opened as a machine as "&Open ..." opens it, after
+    // the save question.
+    void openDocument(const QString& path) override;
 
     FsmDocument& document() { return doc_; }
     TDiagWin* diagWin() const;
@@ -101,6 +110,8 @@ public:
     // File.
     void mnNewClick();
     void mnOpenClick();
+    // "&Open ..." after its dialog: reads the machine at path and shows it.
+    void openMachine(const QString& path);
     bool mnSaveClick();
     bool mnSaveAsClick();
     void mnCloseClick();
@@ -154,6 +165,7 @@ private:
     OrbanelSettings settings_;
     int fontSize_ = 14;
     bool firstPaint_ = true;
+    QString startDocument_;
 
     QMdiArea* mdi_;
     QPointer<TDiagWin> diagWin_;

@@ -112,7 +112,10 @@ void TEquWin::paintPicture(QPainter& painter) {
 
 void TEquWin::OpenBtnClick() {
     const QString path = corvessa::chooseOpenFile(this, kTqvFilter, "tqv");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void TEquWin::OpenFile(const QString& path) {
     const TqvReadResult r = readTqvFile(path.toStdString());
     entry_.load(r.document);
     top_ = 1;

@@ -28,6 +28,8 @@ public:
     // FormKeyDown: one key of the typing.
     void typeKey(const corvessa::KeyEvent& key);
     void OpenBtnClick();
+    // "Open" after its dialog: loads the terms of a .TQV file (an error box for a wrong one).
+    void OpenFile(const QString& path);
     void SaveBtnClick();
     void OkBtnClick();
     void TestBtnClick();

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -654,6 +655,13 @@ void TMainWin::mnOpenClick() {
 }
 
 void TMainWin::openDocument(const QString& path) {
+    // A .TQV file holds the terms of "Enter Boolean Function ...": that dialog opens with them, on
+    // the truth table it works on.
+    if (QFileInfo(path).suffix().compare("TQV", Qt::CaseInsensitive) == 0) {
+        setView(WorkspaceView::Table);
+        mnEnterFunctionClick(path);
+        return;
+    }
     if (!askToSave()) return;
     openPath(path);
 }
@@ -716,12 +724,13 @@ void TMainWin::mnCopyDisplayClick() {
         image.copy(0, kStripHeight, image.width(), std::max(1, image.height() - kStripHeight)));
 }
 
-void TMainWin::mnEnterFunctionClick() {
+void TMainWin::mnEnterFunctionClick(const QString& tqvFile) {
     if (!ws_.enterEquationEnabled()) return;
     if (!askToSave()) return;
     ws_.table().modified = false;
     stopBlink();
     TEquWin dialog(this);
+    if (!tqvFile.isEmpty()) QTimer::singleShot(0, &dialog, [&dialog, tqvFile] { dialog.OpenFile(tqvFile); });
     if (dialog.exec() == QDialog::Accepted) {
         ws_.applyEquation(dialog.result().inputs, dialog.result().values);
     }

@@ -110,7 +110,8 @@ public:
     void mnCopyBitmapClick();
     void mnCopyTextClick();
     void mnCopyDisplayClick();
-    void mnEnterFunctionClick();
+    // tqvFile: a .TQV file the dialog starts with, loaded as its "Open" loads it.
+    void mnEnterFunctionClick(const QString& tqvFile = {});
     void mnShowTruthClick();
     void mnShowCircuitClick(bool nand);
     void mnMinEspClick();

@@ -411,6 +411,12 @@ void TTraceWin::openPath(const QString& path) {
 }
 
 void TTraceWin::openDocument(const QString& path) {
+    // A run's .log file opens in the log viewer, as its "&Open Log File" opens it.
+    if (QFileInfo(path).suffix().compare("log", Qt::CaseInsensitive) == 0) {
+        logWin_->openLog(path);
+        if (!logWin_->isVisible()) execDialog(logWin_);
+        return;
+    }
     if (running_) stopSimulation();
     if (!askToSave()) return;
     openPath(path);

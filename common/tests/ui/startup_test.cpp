@@ -186,7 +186,8 @@ private slots:
             {"vantrel", {"no-such-command"}, 2, "vantrel: unknown command \"no-such-command\"\n"},
             {"tessaly", {"--bogus"}, 2, "tessaly: unknown option \"--bogus\"\nUsage:\n"},
             {"orbanel", {"--bogus"}, 2, "orbanel: unknown option \"--bogus\"\nUsage:\n"},
-            {"orbanel", {"nonsense"}, 2, "orbanel: unknown command \"nonsense\"\nUsage:\n"},
+            {"mirabex", {"nonsense"}, 2, "mirabex: unknown command \"nonsense\"\nUsage:\n"},
+            {"orbanel", {"a.FSM", "b.FSM"}, 2, "orbanel: unexpected argument \"b.FSM\"\nUsage:\n"},
             {"pelicor", {"-platform"}, 2, "pelicor: option \"-platform\" needs a value\nUsage:\n"},
             {"tessaly", {"-platform", "offscreen", "--help"}, 0, ""},
         };
@@ -309,6 +310,45 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(readFileBytes(path.toStdString()).bytes),
                  QString("[WirePosition]\r\nLeft=12\r\n\r\n[Options]\r\nShowHelp=1\r\nMaxWindows=0\r\n"));
+    }
+
+    // A build keeps its settings beside the executables; an installed tree (share/corvessa beside
+    // bin) keeps them in the user's folder, which starts as a copy of the site's file, and finds
+    // its data in share/corvessa.
+    void dataAndSettingsOfABuildAndOfAnInstalledTree() {
+        QTemporaryDir root;
+        const QString build = root.filePath("build/bin");
+        const QString bin = root.filePath("usr/bin");
+        const QString share = root.filePath("usr/share/corvessa");
+        for (const QString& dir : {build, bin, share}) QVERIFY(QDir().mkpath(dir));
+        const std::string site = "[Options]\r\nShowHelp=0\r\n";
+        QVERIFY(writeFileAtomic((share + "/Quillon.ini").toStdString(), site).empty());
+        const QByteArray iniDir = qgetenv("CORVESSA_INI_DIR");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("CORVESSA_INI_DIR", iniDir);
+            if (configHome.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configHome);
+        });
+        qunsetenv("CORVESSA_INI_DIR");
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+
+        QVERIFY(!runsInstalled(build));
+        QCOMPARE(settingsFilePath(build), build + "/Quillon.ini");
+        QCOMPARE(dataDirectories(build).value(0), build);
+        QVERIFY(!dataDirectories(build).contains(share));
+
+        QVERIFY(runsInstalled(bin));
+        QCOMPARE(dataDirectories(bin).mid(0, 2), (QStringList{bin, share}));
+        const QString user = root.filePath("config/Corvessa/Quillon.ini");
+        QCOMPARE(settingsFilePath(bin), user);
+        QCOMPARE(readFileBytes(user.toStdString()).bytes, site);
+        // The user's own settings are never replaced by the site's again.
+        QVERIFY(writeFileAtomic(user.toStdString(), "[Options]\r\nShowHelp=1\r\n").empty());
+        QCOMPARE(settingsFilePath(bin), user);
+        QCOMPARE(readFileBytes(user.toStdString()).bytes, std::string("[Options]\r\nShowHelp=1\r\n"));
     }
 
     void theAnimationPlayerIsLookedForAndItsFailuresTold() {

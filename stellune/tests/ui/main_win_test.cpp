@@ -239,6 +239,50 @@ private slots:
         w->workspace().table().modified = false;
     }
 
+    // Documents named on the command line or handed over by a second start: a PLA file opens as
+    // "&Open ..." opens it, a .TQV file in the equation dialog as its "Open" loads it.
+    void documentsFromOutside() {
+        Answers answers;
+        auto w = startWindow();
+        Workspace& ws = w->workspace();
+        const QString pla = dir_.filePath("handed.pla");
+        writeFile(pla, ".i 2\r\n.o 1\r\n.p 4\r\n00 0\r\n01 1\r\n10 1\r\n11 0\r\n.e\r\n");
+        w->openDocument(pla);
+        QCOMPARE(answers.take(), QStringList{});
+        QCOMPARE(ws.table().inputCount, 2);
+        QCOMPARE(columnOf(ws.table(), 1), QString("0110"));
+
+        const QString tqv = dir_.filePath("handed.tqv");
+        writeFile(tqv, "Stellune Equation\r\n2\r\nAB\r\nc\r\n");
+        QStringList loaded;
+        onModal<TEquWin>([&loaded](TEquWin* d) {
+            // The terms arrive once the dialog is up.
+            QTRY_COMPARE(int(d->entry().terms().terms.size()), 2);
+            for (const std::string& t : d->entry().terms().terms) loaded << QString::fromStdString(t);
+            d->button("Ok")->click();
+        });
+        w->openDocument(tqv);
+        QCOMPARE(loaded, (QStringList{"AB", "c"}));
+        QCOMPARE(ws.table().inputCount, 3);
+        QCOMPARE(columnOf(ws.table(), 1), QString("11110001"));
+
+        // The table the equation made is not saved yet: the question comes first, as the menu's
+        // command asks it. A wrong .TQV file then gets the dialog's own message and no terms.
+        const QString wrong = dir_.filePath("wrong.TQV");
+        writeFile(wrong, "Not an equation\r\n1\r\nA\r\n");
+        answers.answer = QMessageBox::No;
+        const QStringList told{QString(kSaveQuestion), QString(kTqvFormatError)};
+        onModal<TEquWin>([&answers, told](TEquWin* d) {
+            QTRY_COMPARE(answers.messages, told);
+            QCOMPARE(int(d->entry().terms().terms.size()), 0);
+            d->reject();
+        });
+        w->openDocument(wrong);
+        QCOMPARE(answers.take(), told);
+        QCOMPARE(ws.table().inputCount, 3);
+        w->workspace().table().modified = false;
+    }
+
     void minimiserFailures_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");

@@ -297,6 +297,31 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].contains("Could not be Read."));
         QVERIFY(w->document().circuit().empty());
+
+        // A run's log opens in the log viewer and leaves the circuit as it is.
+        const QString log = dir.path() + "/given.log";
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Q\rZ\r\r\nZ1,0,\r\nZ0,1,\r\nZ1,1,\r\n");
+        f.close();
+        QStringList names;
+        int ticks = -1;
+        QString caption;
+        DialogAnswers answers([&](QDialog* d) {
+            if (auto* viewer = qobject_cast<TLogWin*>(d)) {
+                ticks = viewer->viewer().totalTicks();
+                for (const std::string& n : viewer->viewer().log().names) names << QString::fromStdString(n);
+                caption = viewer->windowTitle();
+            }
+            return int(QDialog::Rejected);
+        });
+        boxes.clear();
+        w->openDocument(log);
+        QCOMPARE(names, (QStringList{"Q", "Z"}));
+        QCOMPARE(ticks, 3);
+        QVERIFY2(caption.startsWith("LOG Viewer - ") && caption.contains("given.log"), qPrintable(caption));
+        QCOMPARE(boxes, QStringList{});
+        QVERIFY(w->document().circuit().empty());
     }
 
     void devicesComeAndGoWithTheirChecks() {
