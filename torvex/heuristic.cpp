@@ -86,6 +86,55 @@ Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
     return out;
 }
 
+// The same for problems small enough to list their points, found exactly: p is essential when
+// some ON pair (x, j) of p lies in no other implicant, that is when x is OFF for every output p
+// does not feed and every neighbour of x across one of p's literals is OFF for output j. Covers f
+// and dc together hold exactly the ON and DC pairs. (The consensus test above also counts the
+// parts of p that only p holds as covered, so it finds fewer.)
+Cover essentialPrimesByPoints(const Space& s, const Cover& f, const Cover& dc) {
+    PointGrid grid(s);
+    std::vector<Word> dcSet = grid.rasterise(dc);
+    std::vector<Word> care = grid.rasterise(f);
+    for (std::size_t k = 0; k < care.size(); ++k) care[k] |= dcSet[k];
+    std::size_t m = static_cast<std::size_t>(s.outputs());
+    std::vector<int> outs, others;
+    std::vector<std::pair<int, unsigned>> lowFixed;
+    std::vector<std::size_t> highFixed;
+    Cover out(s.words());
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const Word* p = f[i];
+        outs.clear();
+        others.clear();
+        for (int j = 0; j < s.outputs(); ++j) (s.hasOutput(p, j) ? outs : others).push_back(j);
+        lowFixed.clear();
+        highFixed.clear();
+        for (int v = 0; v < s.inputs(); ++v) {
+            unsigned b = Space::inputBits(p, v);
+            if (b == 3) continue;
+            if (v < 6)
+                lowFixed.emplace_back(1 << v, b);
+            else
+                highFixed.push_back(std::size_t{1} << (v - 6));
+        }
+        bool lone = false;
+        grid.forEachRow(p, [&](std::size_t base, Word pat) {
+            for (int k : others) pat &= ~care[base + static_cast<std::size_t>(k)];
+            if (!pat) return false;
+            std::size_t group = base / m;
+            for (int j : outs) {
+                std::size_t word = base + static_cast<std::size_t>(j);
+                Word x = pat & ~dcSet[word];
+                for (auto [shift, b] : lowFixed) x &= ~(b == 1 ? care[word] >> shift : care[word] << shift);
+                for (std::size_t hb : highFixed) x &= ~care[(group ^ hb) * m + static_cast<std::size_t>(j)];
+                if (x) return lone = true;
+            }
+            return false;
+        });
+        if (lone) out.push(p);
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -169,7 +218,8 @@ Cover minimiseHeuristic(const Problem& p) {
     f = given->irredundant(f);
     // Essential primes belong to every prime cover: they are set aside and serve the loop as don't
     // cares, so that REDUCE and EXPAND reshape only the rest.
-    Cover essential = essentialPrimes(s, f, p.dontCare);
+    Cover essential = smallEnoughForPoints(s) ? essentialPrimesByPoints(s, f, p.dontCare)
+                                              : essentialPrimes(s, f, p.dontCare);
     Cover dc = p.dontCare;
     if (!essential.empty()) {
         Cover rest(s.words());
