@@ -225,7 +225,8 @@ public:
     void raised(const Word*, int) override {}
 
     // Raises the free parts in the order of how many other parts stay free after each alone,
-    // most first, each while it is still free.
+    // most first, each while it is still free. `free` must be up to date: a part free after a
+    // raise was free before it (a larger cube only meets more), so each trial starts from it.
     void growToPrime(Word* cp, Word* free) override {
         std::vector<std::tuple<int, int, int>> order;
         std::vector<Word> grown(static_cast<std::size_t>(w_)), after(static_cast<std::size_t>(w_));
@@ -236,7 +237,9 @@ public:
                 bits &= bits - 1;
                 std::copy_n(cp, w_, grown.data());
                 grown[static_cast<std::size_t>(k)] |= Word{1} << (b % 64);
-                computeFree(grown.data(), after.data());
+                std::copy_n(free, w_, after.data());
+                after[static_cast<std::size_t>(k)] &= ~(Word{1} << (b % 64));
+                g_.pinParts(off_, grown.data(), after.data());
                 int left = 0;
                 for (int x = 0; x < w_; ++x) left += std::popcount(after[static_cast<std::size_t>(x)]);
                 order.emplace_back(partRank(b, s_.inputWords()), -left, b);

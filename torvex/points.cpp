@@ -88,20 +88,26 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
         return false;
     });
     if (bases.empty()) return;
-    // One pass: the set's points of c's outputs in c's groups (for the low inputs), and whether
-    // each other output meets c's points.
+    // The set's points of c's outputs in c's groups (for the low inputs), then whether each output
+    // still free meets c's points. Outputs neither in c nor free are not looked at.
+    thread_local std::vector<std::size_t> cOuts, freeOuts;
+    cOuts.clear();
+    freeOuts.clear();
+    for (int k = wi; k < s.words(); ++k) {
+        for (Word x = c[k]; x; x &= x - 1)
+            cOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+        for (Word x = free[k] & ~c[k]; x; x &= x - 1)
+            freeOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+    }
     Word lowAcc = 0;
     for (std::size_t base : bases)
-        for (std::size_t j = 0; j < m; ++j) {
-            Word x = set[base + j];
-            if (!x) continue;
-            Word bit = Word{1} << (j % 64);
-            Word& outFree = free[wi + static_cast<int>(j / 64)];
-            if (c[wi + static_cast<int>(j / 64)] & bit)
-                lowAcc |= x;
-            else if ((outFree & bit) && (x & pat))
-                outFree &= ~bit;
-        }
+        for (std::size_t j : cOuts) lowAcc |= set[base + j];
+    for (std::size_t j : freeOuts)
+        for (std::size_t base : bases)
+            if (set[base + j] & pat) {
+                free[wi + static_cast<int>(j / 64)] &= ~(Word{1} << (j % 64));
+                break;
+            }
     for (int v = 0; v < s.inputs(); ++v) {
         unsigned b = Space::inputBits(c, v);
         if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
@@ -114,17 +120,11 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
             std::size_t other = std::size_t{1} << (v - 6);
             for (std::size_t base : bases) {
                 std::size_t fb = (base / m ^ other) * m;
-                for (int k = wi; k < s.words() && !hit; ++k) {
-                    Word outs = c[k];
-                    while (outs) {
-                        std::size_t j = static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(outs));
-                        if (set[fb + j] & pat) {
-                            hit = true;
-                            break;
-                        }
-                        outs &= outs - 1;
+                for (std::size_t j : cOuts)
+                    if (set[fb + j] & pat) {
+                        hit = true;
+                        break;
                     }
-                }
                 if (hit) break;
             }
         }
