@@ -218,6 +218,10 @@ public:
         for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
         g_.pinParts(off_, cp, free);
     }
+    void narrowFree(const Word* cp, Word* free) override {
+        for (int k = 0; k < w_; ++k) free[k] &= ~cp[k];
+        g_.pinParts(off_, cp, free);
+    }
 
     bool clashes(const Word* sup, int, bool) const override { return g_.meets(off_, sup); }
     bool meets(const Word* c) const override { return g_.meets(off_, c); }
@@ -255,7 +259,7 @@ public:
             if (g_.meets(off_, grown.data())) continue;
             cp[k] |= mask;
         }
-        computeFree(cp, free);
+        narrowFree(cp, free);
     }
 
     std::size_t testCost() const override { return 16; }
@@ -314,7 +318,7 @@ public:
         std::sort(alive_.begin(), alive_.end());
         bool candidatesLeft = !alive_.empty();
         for (bool first = true;; first = false) {
-            if (!first) off_.computeFree(cp_.data(), free_.data());
+            if (!first) off_.narrowFree(cp_.data(), free_.data());
             bool anyFree = false;
             for (int k = 0; k < w_; ++k) anyFree |= free_[static_cast<std::size_t>(k)] != 0;
             if (!anyFree) break;
