@@ -243,7 +243,12 @@ public:
                 grown[static_cast<std::size_t>(k)] |= Word{1} << (b % 64);
                 std::copy_n(free, w_, after.data());
                 after[static_cast<std::size_t>(k)] &= ~(Word{1} << (b % 64));
-                g_.pinParts(off_, grown.data(), after.data());
+                // A free output leaves the cube's points as they are: only the inputs that output
+                // alone blocks are new.
+                if (k >= s_.inputWords())
+                    g_.pinInputsByOutput(off_, cp, b - s_.inputWords() * 64, after.data());
+                else
+                    g_.pinParts(off_, grown.data(), after.data());
                 int left = 0;
                 for (int x = 0; x < w_; ++x) left += std::popcount(after[static_cast<std::size_t>(x)]);
                 order.emplace_back(partRank(b, s_.inputWords()), -left, b);

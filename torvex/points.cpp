@@ -132,6 +132,40 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
     }
 }
 
+void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const {
+    std::size_t m = static_cast<std::size_t>(s_.outputs());
+    std::size_t jj = static_cast<std::size_t>(j);
+    thread_local std::vector<std::size_t> bases;
+    bases.clear();
+    Word pat = 0;
+    forEachRow(c, [&](std::size_t base, Word p) {
+        bases.push_back(base);
+        pat = p;
+        return false;
+    });
+    if (bases.empty()) return;
+    Word acc = 0;
+    for (std::size_t base : bases) acc |= set[base + jj];
+    for (int v = 0; v < s_.inputs(); ++v) {
+        unsigned b = Space::inputBits(c, v);
+        if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
+        bool hit = false;
+        if (v < 6) {
+            int shift = 1 << v;
+            Word flipped = b == 1 ? (pat & kLow0[v]) << shift : (pat & ~kLow0[v]) >> shift;
+            hit = (acc & flipped) != 0;
+        } else {
+            std::size_t other = std::size_t{1} << (v - 6);
+            for (std::size_t base : bases)
+                if (set[(base / m ^ other) * m + jj] & pat) {
+                    hit = true;
+                    break;
+                }
+        }
+        if (hit) Space::setInputBits(free, v, 0);
+    }
+}
+
 std::vector<Word> PointGrid::complement(const std::vector<Word>& set) const {
     std::vector<Word> out(set.size());
     for (std::size_t k = 0; k < set.size(); ++k) out[k] = ~set[k] & lowMask_;

@@ -43,6 +43,11 @@ public:
     // already clear in `free` are not.
     void pinParts(const std::vector<Word>& set, const Word* c, Word* free) const;
 
+    // Clears in `free` the inputs (missing only one value in c) whose raising would make c's points
+    // meet the set in output j: what raising output j adds to pinParts() when c's other free parts
+    // are known.
+    void pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const;
+
     // Calls fn(word index of the first output, pattern) for each group of 64 points c's input part
     // covers; the pattern selects c's points within the group.
     template <class Fn>
