@@ -36,6 +36,16 @@ public:
             startWith<2, 3>(cp, free);
         else if (wi == 1 && w_ == 3)
             startWith<1, 3>(cp, free);
+        else if (wi == 2 && w_ == 4)
+            startWith<2, 4>(cp, free);
+        else if (wi == 3 && w_ == 4)
+            startWith<3, 4>(cp, free);
+        else if (wi == 3 && w_ == 5)
+            startWith<3, 5>(cp, free);
+        else if (wi == 4 && w_ == 5)
+            startWith<4, 5>(cp, free);
+        else if (wi == 4 && w_ == 6)
+            startWith<4, 6>(cp, free);
         else
             startWith<0, 0>(cp, free);
     }
