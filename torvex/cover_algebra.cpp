@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -604,7 +605,8 @@ class ContainmentFinder {
 public:
     ContainmentFinder(const Space& s, const Cover& g, std::vector<char>& dead) : s_(s), g_(g), dead_(dead) {}
 
-    void find(const std::vector<std::size_t>& inner, const std::vector<std::size_t>& outer, int v) {
+    void find(const std::vector<std::size_t>& inner, const std::vector<std::size_t>& outer, int v,
+              std::size_t depth = 0) {
         if (inner.empty() || outer.empty()) return;
         if (v >= s_.inputs() || inner.size() * outer.size() <= 256) {
             for (std::size_t i : inner) {
@@ -617,24 +619,36 @@ public:
             }
             return;
         }
-        std::vector<std::size_t> in[4], out[4];
-        for (std::size_t i : inner) in[Space::inputBits(g_[i], v)].push_back(i);
-        for (std::size_t j : outer) out[Space::inputBits(g_[j], v)].push_back(j);
+        // The groups live in buffers kept per depth, so that the recursion allocates only while
+        // it first goes deeper.
+        if (levels_.size() <= depth) levels_.resize(depth + 1);
+        Level& l = levels_[depth];
+        for (auto& x : l.in) x.clear();
+        for (auto& x : l.out) x.clear();
+        for (std::size_t i : inner) l.in[Space::inputBits(g_[i], v)].push_back(i);
+        for (std::size_t j : outer) l.out[Space::inputBits(g_[j], v)].push_back(j);
         // Cubes empty in v lie inside anything; they never reach here (covers hold no empty cubes),
         // but are compared pairwise all the same.
-        if (!in[0].empty()) find(in[0], outer, s_.inputs());
+        if (!l.in[0].empty()) find(l.in[0], outer, s_.inputs(), depth + 1);
         for (unsigned b = 1; b <= 2; ++b) {
-            std::vector<std::size_t> both = out[b];
-            both.insert(both.end(), out[3].begin(), out[3].end());
-            find(in[b], both, v + 1);
+            Level& lb = levels_[depth];
+            lb.both.assign(lb.out[b].begin(), lb.out[b].end());
+            lb.both.insert(lb.both.end(), lb.out[3].begin(), lb.out[3].end());
+            find(lb.in[b], lb.both, v + 1, depth + 1);
         }
-        find(in[3], out[3], v + 1);
+        Level& l3 = levels_[depth];
+        find(l3.in[3], l3.out[3], v + 1, depth + 1);
     }
 
 private:
+    struct Level {
+        std::vector<std::size_t> in[4], out[4], both;
+    };
     const Space& s_;
     const Cover& g_;
     std::vector<char>& dead_;
+    // std::deque keeps each level in place while deeper ones are added.
+    std::deque<Level> levels_;
 };
 
 }  // namespace

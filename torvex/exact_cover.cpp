@@ -153,12 +153,13 @@ private:
             for (int r2 : colRows_[static_cast<std::size_t>(rare)]) {
                 auto i2 = static_cast<std::size_t>(r2);
                 if (r2 == r1 || !s.rowAlive[i2] || s.rowCount[i2] < s.rowCount[i1]) continue;
+                // Marks are on r1's live columns only (none dies in this pass); the count stops
+                // once it holds them all.
                 int shared = 0;
+                int need = s.rowCount[i1];
                 for (int c : rowCols_[i2])
-                    if (colMark_[static_cast<std::size_t>(c)] == mark_ &&
-                        s.colAlive[static_cast<std::size_t>(c)])
-                        ++shared;
-                if (shared == s.rowCount[i1]) {
+                    if (colMark_[static_cast<std::size_t>(c)] == mark_ && ++shared == need) break;
+                if (shared == need) {
                     killRow(s, r2);
                     changed = true;
                 }
@@ -199,12 +200,12 @@ private:
                 if (s.colCount[i2] == s.colCount[i1] &&
                     (tie_[i2] > tie_[i1] || (tie_[i2] == tie_[i1] && c2 > c1)))
                     continue;
+                // Marks are on c1's live rows only (none dies in this pass).
                 int shared = 0;
+                int need = s.colCount[i1];
                 for (int r : colRows_[i2])
-                    if (rowMark_[static_cast<std::size_t>(r)] == mark_ &&
-                        s.rowAlive[static_cast<std::size_t>(r)])
-                        ++shared;
-                if (shared == s.colCount[i1]) {
+                    if (rowMark_[static_cast<std::size_t>(r)] == mark_ && ++shared == need) break;
+                if (shared == need) {
                     killCol(s, c1);
                     changed = true;
                     break;

@@ -36,6 +36,16 @@ public:
             startWith<2, 3>(cp, free);
         else if (wi == 1 && w_ == 3)
             startWith<1, 3>(cp, free);
+        else if (wi == 2 && w_ == 4)
+            startWith<2, 4>(cp, free);
+        else if (wi == 3 && w_ == 4)
+            startWith<3, 4>(cp, free);
+        else if (wi == 3 && w_ == 5)
+            startWith<3, 5>(cp, free);
+        else if (wi == 4 && w_ == 5)
+            startWith<4, 5>(cp, free);
+        else if (wi == 4 && w_ == 6)
+            startWith<4, 6>(cp, free);
         else
             startWith<0, 0>(cp, free);
     }
@@ -218,6 +228,10 @@ public:
         for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
         g_.pinParts(off_, cp, free);
     }
+    void narrowFree(const Word* cp, Word* free) override {
+        for (int k = 0; k < w_; ++k) free[k] &= ~cp[k];
+        g_.pinParts(off_, cp, free);
+    }
 
     bool clashes(const Word* sup, int, bool) const override { return g_.meets(off_, sup); }
     bool meets(const Word* c) const override { return g_.meets(off_, c); }
@@ -225,7 +239,8 @@ public:
     void raised(const Word*, int) override {}
 
     // Raises the free parts in the order of how many other parts stay free after each alone,
-    // most first, each while it is still free.
+    // most first, each while it is still free. `free` must be up to date: a part free after a
+    // raise was free before it (a larger cube only meets more), so each trial starts from it.
     void growToPrime(Word* cp, Word* free) override {
         std::vector<std::tuple<int, int, int>> order;
         std::vector<Word> grown(static_cast<std::size_t>(w_)), after(static_cast<std::size_t>(w_));
@@ -236,7 +251,14 @@ public:
                 bits &= bits - 1;
                 std::copy_n(cp, w_, grown.data());
                 grown[static_cast<std::size_t>(k)] |= Word{1} << (b % 64);
-                computeFree(grown.data(), after.data());
+                std::copy_n(free, w_, after.data());
+                after[static_cast<std::size_t>(k)] &= ~(Word{1} << (b % 64));
+                // A free output leaves the cube's points as they are: only the inputs that output
+                // alone blocks are new.
+                if (k >= s_.inputWords())
+                    g_.pinInputsByOutput(off_, cp, b - s_.inputWords() * 64, after.data());
+                else
+                    g_.pinParts(off_, grown.data(), after.data());
                 int left = 0;
                 for (int x = 0; x < w_; ++x) left += std::popcount(after[static_cast<std::size_t>(x)]);
                 order.emplace_back(partRank(b, s_.inputWords()), -left, b);
@@ -252,7 +274,7 @@ public:
             if (g_.meets(off_, grown.data())) continue;
             cp[k] |= mask;
         }
-        computeFree(cp, free);
+        narrowFree(cp, free);
     }
 
     std::size_t testCost() const override { return 16; }
@@ -311,7 +333,7 @@ public:
         std::sort(alive_.begin(), alive_.end());
         bool candidatesLeft = !alive_.empty();
         for (bool first = true;; first = false) {
-            if (!first) off_.computeFree(cp_.data(), free_.data());
+            if (!first) off_.narrowFree(cp_.data(), free_.data());
             bool anyFree = false;
             for (int k = 0; k < w_; ++k) anyFree |= free_[static_cast<std::size_t>(k)] != 0;
             if (!anyFree) break;

@@ -27,6 +27,9 @@ public:
     // Begins growing cp; writes the parts it may raise now.
     virtual void start(const Word* cp, Word* free) = 0;
     virtual void computeFree(const Word* cp, Word* free) = 0;
+    // The same where `free` holds the free parts of a cube inside cp (missing the OFF-set too):
+    // only those can still be free.
+    virtual void narrowFree(const Word* cp, Word* free) { computeFree(cp, free); }
     // Whether `sup` (cp grown by `raisedParts` parts) meets the OFF-set. With `sinceLast`, sup is
     // known to have missed it before the raises since the last call to settled().
     virtual bool clashes(const Word* sup, int raisedParts, bool sinceLast) const = 0;

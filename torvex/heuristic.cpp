@@ -51,17 +51,13 @@ Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
             Word* x = h.pushCopy(c);
             for (int k = 0; k < w; ++k) x[k] &= p[k];
             if (d == 0) {
-                // Meeting cubes: each part of p that c cuts may be taken whole, one at a time.
-                std::vector<Word> meet(x, x + w);
-                for (int v = 0; v < s.inputs(); ++v) {
-                    unsigned pb = Space::inputBits(p, v);
-                    if (Space::inputBits(meet.data(), v) == pb) continue;
-                    Word* y = h.pushCopy(meet.data());
-                    Space::setInputBits(y, v, pb);
-                }
-                bool cut = false;
-                for (int k = wi; k < w; ++k) cut |= meet[static_cast<std::size_t>(k)] != p[k];
-                if (cut) {
+                // Meeting cubes give their meet, and where c feeds an output p does not, the meet's
+                // inputs with all of p's outputs (those points lie in a cube p's outputs and that
+                // one together make). Taking a part of p whole would hold points only p holds.
+                bool other = false;
+                for (int k = wi; k < w; ++k) other |= (c[k] & ~p[k]) != 0;
+                if (other) {
+                    std::vector<Word> meet(x, x + w);
                     Word* y = h.pushCopy(meet.data());
                     for (int k = wi; k < w; ++k) y[k] = p[k];
                 }
@@ -82,6 +78,54 @@ Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
             if (j != i) addConsensus(f[j]);
         for (std::size_t j = 0; j < dc.size(); ++j) addConsensus(dc[j]);
         if (!coveredBy(s, p, h)) out.push(p);
+    }
+    return out;
+}
+
+// The same for problems small enough to list their points, found from the points: p is essential
+// when some ON pair (x, j) of p lies in no other implicant, that is when x is OFF for every output
+// p does not feed and every neighbour of x across one of p's literals is OFF for output j. Covers
+// f and dc together hold exactly the ON and DC pairs.
+Cover essentialPrimesByPoints(const Space& s, const Cover& f, const Cover& dc) {
+    PointGrid grid(s);
+    std::vector<Word> dcSet = grid.rasterise(dc);
+    std::vector<Word> care = grid.rasterise(f);
+    for (std::size_t k = 0; k < care.size(); ++k) care[k] |= dcSet[k];
+    std::size_t m = static_cast<std::size_t>(s.outputs());
+    std::vector<int> outs, others;
+    std::vector<std::pair<int, unsigned>> lowFixed;
+    std::vector<std::size_t> highFixed;
+    Cover out(s.words());
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const Word* p = f[i];
+        outs.clear();
+        others.clear();
+        for (int j = 0; j < s.outputs(); ++j) (s.hasOutput(p, j) ? outs : others).push_back(j);
+        lowFixed.clear();
+        highFixed.clear();
+        for (int v = 0; v < s.inputs(); ++v) {
+            unsigned b = Space::inputBits(p, v);
+            if (b == 3) continue;
+            if (v < 6)
+                lowFixed.emplace_back(1 << v, b);
+            else
+                highFixed.push_back(std::size_t{1} << (v - 6));
+        }
+        bool lone = false;
+        grid.forEachRow(p, [&](std::size_t base, Word pat) {
+            for (int k : others) pat &= ~care[base + static_cast<std::size_t>(k)];
+            if (!pat) return false;
+            std::size_t group = base / m;
+            for (int j : outs) {
+                std::size_t word = base + static_cast<std::size_t>(j);
+                Word x = pat & ~dcSet[word];
+                for (auto [shift, b] : lowFixed) x &= ~(b == 1 ? care[word] >> shift : care[word] << shift);
+                for (std::size_t hb : highFixed) x &= ~care[(group ^ hb) * m + static_cast<std::size_t>(j)];
+                if (x) return lone = true;
+            }
+            return false;
+        });
+        if (lone) out.push(p);
     }
     return out;
 }
@@ -128,6 +172,8 @@ constexpr std::size_t kSampledCoverCubes = 150;
 constexpr int kSampledCoverInputs = 40;
 constexpr std::size_t kSampledCoverOnCubes = 1000;
 
+constexpr std::size_t kFewEssentials = 20;
+
 bool sampledCoverWorthTrying(const Problem& p) {
     return !smallEnoughForPoints(p.space) && p.space.inputs() <= kSampledCoverInputs &&
            p.on.size() <= kSampledCoverOnCubes;
@@ -169,7 +215,11 @@ Cover minimiseHeuristic(const Problem& p) {
     f = given->irredundant(f);
     // Essential primes belong to every prime cover: they are set aside and serve the loop as don't
     // cares, so that REDUCE and EXPAND reshape only the rest.
-    Cover essential = essentialPrimes(s, f, p.dontCare);
+    Cover essential = smallEnoughForPoints(s) ? essentialPrimesByPoints(s, f, p.dontCare)
+                                              : essentialPrimes(s, f, p.dontCare);
+    // On cube lists a few essentials (under one in twenty cubes) save little work, and setting them
+    // aside has been seen to steer the loop to a worse cover (pdc).
+    if (!smallEnoughForPoints(s) && essential.size() * kFewEssentials < f.size()) essential.clear();
     Cover dc = p.dontCare;
     if (!essential.empty()) {
         Cover rest(s.words());

@@ -47,10 +47,11 @@ struct Problem {
     bool offListed = true;
 };
 
-// The work (cubes produced along the way) the OFF-set of a cube list may take: several times what
-// the largest benchmark files need, far less than the complement of a cover like
-// x1 x65 + x2 x66 + ... + x65 x130 (2^65 cubes) would take.
-constexpr std::size_t kOffWork = std::size_t{1} << 22;
+// The work (cubes produced along the way) the OFF-set of a cube list may take: twice what the
+// largest benchmark files need (about 516 000), far less than the complement of a cover like
+// x1 x65 + x2 x66 + ... + x65 x130 (2^65 cubes) would take. Running into it costs time in
+// proportion, so it is kept no higher than that.
+constexpr std::size_t kOffWork = std::size_t{1} << 20;
 
 Problem makeProblem(const Pla& pla, std::size_t offWork = kOffWork);
 

@@ -88,20 +88,26 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
         return false;
     });
     if (bases.empty()) return;
-    // One pass: the set's points of c's outputs in c's groups (for the low inputs), and whether
-    // each other output meets c's points.
+    // The set's points of c's outputs in c's groups (for the low inputs), then whether each output
+    // still free meets c's points. Outputs neither in c nor free are not looked at.
+    thread_local std::vector<std::size_t> cOuts, freeOuts;
+    cOuts.clear();
+    freeOuts.clear();
+    for (int k = wi; k < s.words(); ++k) {
+        for (Word x = c[k]; x; x &= x - 1)
+            cOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+        for (Word x = free[k] & ~c[k]; x; x &= x - 1)
+            freeOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+    }
     Word lowAcc = 0;
     for (std::size_t base : bases)
-        for (std::size_t j = 0; j < m; ++j) {
-            Word x = set[base + j];
-            if (!x) continue;
-            Word bit = Word{1} << (j % 64);
-            Word& outFree = free[wi + static_cast<int>(j / 64)];
-            if (c[wi + static_cast<int>(j / 64)] & bit)
-                lowAcc |= x;
-            else if ((outFree & bit) && (x & pat))
-                outFree &= ~bit;
-        }
+        for (std::size_t j : cOuts) lowAcc |= set[base + j];
+    for (std::size_t j : freeOuts)
+        for (std::size_t base : bases)
+            if (set[base + j] & pat) {
+                free[wi + static_cast<int>(j / 64)] &= ~(Word{1} << (j % 64));
+                break;
+            }
     for (int v = 0; v < s.inputs(); ++v) {
         unsigned b = Space::inputBits(c, v);
         if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
@@ -114,19 +120,47 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
             std::size_t other = std::size_t{1} << (v - 6);
             for (std::size_t base : bases) {
                 std::size_t fb = (base / m ^ other) * m;
-                for (int k = wi; k < s.words() && !hit; ++k) {
-                    Word outs = c[k];
-                    while (outs) {
-                        std::size_t j = static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(outs));
-                        if (set[fb + j] & pat) {
-                            hit = true;
-                            break;
-                        }
-                        outs &= outs - 1;
+                for (std::size_t j : cOuts)
+                    if (set[fb + j] & pat) {
+                        hit = true;
+                        break;
                     }
-                }
                 if (hit) break;
             }
+        }
+        if (hit) Space::setInputBits(free, v, 0);
+    }
+}
+
+void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const {
+    std::size_t m = static_cast<std::size_t>(s_.outputs());
+    std::size_t jj = static_cast<std::size_t>(j);
+    thread_local std::vector<std::size_t> bases;
+    bases.clear();
+    Word pat = 0;
+    forEachRow(c, [&](std::size_t base, Word p) {
+        bases.push_back(base);
+        pat = p;
+        return false;
+    });
+    if (bases.empty()) return;
+    Word acc = 0;
+    for (std::size_t base : bases) acc |= set[base + jj];
+    for (int v = 0; v < s_.inputs(); ++v) {
+        unsigned b = Space::inputBits(c, v);
+        if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
+        bool hit = false;
+        if (v < 6) {
+            int shift = 1 << v;
+            Word flipped = b == 1 ? (pat & kLow0[v]) << shift : (pat & ~kLow0[v]) >> shift;
+            hit = (acc & flipped) != 0;
+        } else {
+            std::size_t other = std::size_t{1} << (v - 6);
+            for (std::size_t base : bases)
+                if (set[(base / m ^ other) * m + jj] & pat) {
+                    hit = true;
+                    break;
+                }
         }
         if (hit) Space::setInputBits(free, v, 0);
     }

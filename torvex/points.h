@@ -39,8 +39,14 @@ public:
     bool meets(const std::vector<Word>& set, const Word* c) const;
 
     // Clears in `free` the parts of c (not yet raised in c) whose raising alone would make c meet
-    // the set; c itself must miss it. Inputs missing only one value and outputs are looked at.
+    // the set; c itself must miss it. Inputs missing only one value and outputs are looked at; parts
+    // already clear in `free` are not.
     void pinParts(const std::vector<Word>& set, const Word* c, Word* free) const;
+
+    // Clears in `free` the inputs (missing only one value in c) whose raising would make c's points
+    // meet the set in output j: what raising output j adds to pinParts() when c's other free parts
+    // are known.
+    void pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const;
 
     // Calls fn(word index of the first output, pattern) for each group of 64 points c's input part
     // covers; the pattern selects c's points within the group.
