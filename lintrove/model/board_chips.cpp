@@ -400,7 +400,7 @@ int supplyPin(const WireChip& chip, bool vcc) {
 }
 
 std::vector<PinKind> pinKinds(const WireChip& chip) {
-    const int count = boardPinCount(chip.pinPairs);
+    const int count = boardPinCount(chip);
     std::vector<PinKind> kinds(static_cast<std::size_t>(count), PinKind::Opaque);
     const CatalogueChip* c = knownChip(chip);
     if (!c) {

@@ -106,10 +106,15 @@ private:
 };
 
 bool pinsKnown(const WireChip& c) {
-    return boardPinCount(c.pinPairs) > 0;
+    return boardPinCount(c) > 0;
 }
 
 }  // namespace
+
+int boardPinCount(const WireChip& chip) {
+    const long long n = pinCount(chip);
+    return n <= kMostBoardPins ? static_cast<int>(n) : 0;
+}
 
 int BoardNets::netOfPin(int chip, int pin) const {
     if (chip < 0 || chip >= static_cast<int>(pinNet.size())) return -1;
@@ -135,8 +140,8 @@ BoardNets findNets(const Diagram& d) {
     std::vector<std::vector<int>> pinNode(d.chips.size());
     for (std::size_t c = 0; c < d.chips.size(); ++c) {
         const WireChip& chip = d.chips[c];
-        if (!pinsKnown(chip)) continue;
-        for (int pin = 1; pin <= 2 * chip.pinPairs; ++pin) {
+        const int pins = boardPinCount(chip);
+        for (int pin = 1; pin <= pins; ++pin) {
             const int node = uf.add();
             pinNode[c].push_back(node);
             const FinePoint at = pinPoint(chip, pin);

@@ -17,11 +17,9 @@ namespace lintrove {
 // Chips with more pins than this (read from a file) are left without pins.
 inline constexpr int kMostBoardPins = 60;
 
-// The pins a chip has on the board: twice its pin pairs, or none when it claims more than the
-// board takes (or fewer than one pair). Computed without overflow for any number read from a file.
-inline int boardPinCount(int pinPairs) {
-    return pinPairs >= 1 && pinPairs <= kMostBoardPins / 2 ? 2 * pinPairs : 0;
-}
+// The pins a chip has on the board: all of them (counted wide, `pinCount`), or none when it claims
+// more than the board takes.
+int boardPinCount(const WireChip& chip);
 
 struct PinRef {
     int chip = 0;
