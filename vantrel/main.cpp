@@ -9,12 +9,8 @@
 
 #include <QTimer>
 
-#include <string>
-#include <vector>
-
 int main(int argc, char** argv) {
     corvessa::ProgramCli cli = vantrel::vantrelCli();
-    cli.takesDocument = vantrel::takesCircuit(std::vector<std::string>(argv + 1, argv + argc));
     cli.subcommands.push_back(vantrel::renderSubcommand());
     return corvessa::runProgram(argc, argv, corvessa::ProgramId::Vantrel, cli, [](const QString& document) {
         auto* main = new vantrel::TTraceWin;

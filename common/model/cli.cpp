@@ -84,7 +84,8 @@ CliOutcome dispatchCli(const ProgramCli& program, const std::vector<std::string>
             continue;
         }
         if (optionsEnded || a.size() < 2 || a[0] != '-') {
-            if (program.takesDocument && !outcome.windows.document) {
+            if (program.takesDocument && !outcome.windows.document &&
+                (!program.namesDocument || program.namesDocument(a))) {
                 outcome.windows.document = a;
                 continue;
             }

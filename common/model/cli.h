@@ -36,6 +36,9 @@ struct ProgramCli {
     std::string title;  // what the program is
     std::vector<Subcommand> subcommands;
     bool takesDocument = false;  // the windows may be given one document path
+    // Where set, only a word it accepts is taken as the document; any other stays an unknown
+    // command (or unexpected argument), so a mistyped command opens no window.
+    std::function<bool(const std::string&)> namesDocument = {};
     std::vector<WindowOption> windowOptions = {};
     // The splash window's title lines, CR between lines (the about box's); empty: the program's
     // title over the suite's name.

@@ -244,43 +244,6 @@ bool namesCircuit(const std::string& argument) {
     return std::filesystem::is_regular_file(argument, ec);
 }
 
-bool takesCircuit(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--") return i + 1 >= args.size() || namesCircuit(args[i + 1]);
-        if (a.size() >= 2 && a[0] == '-') {
-            // The toolkit's options that take their value as the next argument skip it.
-            static const char* const valued[] = {"platform",
-                                                 "platformpluginpath",
-                                                 "platformtheme",
-                                                 "plugin",
-                                                 "qwindowgeometry",
-                                                 "qwindowicon",
-                                                 "qwindowtitle",
-                                                 "session",
-                                                 "display",
-                                                 "geometry",
-                                                 "name",
-                                                 "title",
-                                                 "style",
-                                                 "stylesheet",
-                                                 "fontengine",
-                                                 "dialogs",
-                                                 "qmljsdebugger",
-                                                 "visual",
-                                                 "ncols",
-                                                 "im",
-                                                 "inputstyle"};
-            const std::string key = a.substr(a[1] == '-' ? 2 : 1);
-            for (const char* v : valued)
-                if (key == v) ++i;
-            continue;
-        }
-        return namesCircuit(a);
-    }
-    return true;
-}
-
 corvessa::ProgramCli vantrelCli() {
     corvessa::ProgramCli cli;
     cli.name = "vantrel";
@@ -295,6 +258,8 @@ corvessa::ProgramCli vantrelCli() {
          testCommand},
         {"info", "FILE.SIM", "print the circuit's debug information", infoCommand},
     };
+    cli.takesDocument = true;
+    cli.namesDocument = namesCircuit;
     return cli;
 }
 

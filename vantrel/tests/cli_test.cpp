@@ -199,21 +199,22 @@ TEST(CircuitArgument, AWordThatIsNoCircuitStaysAnUnknownCommand) {
     EXPECT_TRUE(namesCircuit(existing));
     EXPECT_FALSE(namesCircuit("no-such-command"));
     EXPECT_FALSE(namesCircuit("sim"));
-    EXPECT_TRUE(takesCircuit({}));
-    EXPECT_TRUE(takesCircuit({"-platform", "offscreen"}));
-    EXPECT_TRUE(takesCircuit({"-platform", "offscreen", "a.sim"}));
-    EXPECT_FALSE(takesCircuit({"-style", "x.sim", "nonsense"}));
-    EXPECT_FALSE(takesCircuit({"no-such-command"}));
-    EXPECT_TRUE(takesCircuit({"--", existing}));
-    // With a circuit the windows start with it; otherwise the word is an unknown command.
-    corvessa::ProgramCli cli = vantrelCli();
+    // With a circuit the windows start with it (after the toolkit's options, or after "--");
+    // otherwise the word is an unknown command.
+    const corvessa::ProgramCli cli = vantrelCli();
     std::ostringstream out, err;
-    cli.takesDocument = takesCircuit({"adder.sim"});
-    auto o = corvessa::dispatchCli(cli, {"adder.sim"}, out, err);
-    EXPECT_FALSE(o.handled);
-    EXPECT_EQ(o.windows.document, "adder.sim");
-    cli.takesDocument = takesCircuit({"no-such-command"});
-    o = corvessa::dispatchCli(cli, {"no-such-command"}, out, err);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"adder.sim"}, {"-platform", "offscreen", "adder.sim"}, {"--", "adder.sim"}}) {
+        const auto o = corvessa::dispatchCli(cli, args, out, err);
+        EXPECT_FALSE(o.handled);
+        EXPECT_EQ(o.windows.document, "adder.sim");
+    }
+    EXPECT_FALSE(corvessa::dispatchCli(cli, {"-platform", "offscreen"}, out, err).windows.document);
+    EXPECT_EQ(corvessa::dispatchCli(cli, {"-style", "x.sim", "nonsense"}, out, err).exitCode,
+              corvessa::kExitUsage);
+    EXPECT_EQ(err.str().rfind("vantrel: unexpected argument \"nonsense\"\n", 0), 0u);
+    err.str("");
+    const auto o = corvessa::dispatchCli(cli, {"no-such-command"}, out, err);
     EXPECT_EQ(o.exitCode, corvessa::kExitUsage);
     EXPECT_EQ(err.str().rfind("vantrel: unknown command \"no-such-command\"\n", 0), 0u);
 }
