@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -249,6 +251,21 @@ Cover cofactor(const Space& s, const Cover& g, const Word* c) {
 
 namespace {
 
+// True when the cubes together hold fewer points than the input space, counting shared points
+// twice: then they cannot cover it. A sparse cover is told apart at once, without splitting it.
+bool tooFewPoints(const Space& s, const Cover& g) {
+    double volume = 0;
+    int wi = s.inputWords();
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const Word* c = g[i];
+        int literals = 0;
+        for (int k = 0; k < wi; ++k) literals += std::popcount((c[k] & (c[k] >> 1) & s.low(k)) ^ s.low(k));
+        volume += std::ldexp(1.0, -literals);
+        if (volume >= 1.0) return false;
+    }
+    return true;
+}
+
 bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
     if (g.empty()) return false;
     std::vector<Word> acc;
@@ -256,6 +273,7 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
     if (hasFullCube(s, g)) return true;
     LiteralMasks lm(s, g);
     if (!lm.any()) return true;  // every cube spans all inputs and the outputs are covered
+    if (tooFewPoints(s, g)) return false;
     if (SmallTable t; smallTable(s, g, lm, t)) {
         for (Word w : t.rows)
             if (w) return false;

@@ -337,13 +337,26 @@ Cover cubeTablePrimes(const Problem& p) {
 
 // The covering matrix of a problem small enough to list its points: one row per required
 // (ON point, output) pair, listing the primes that hold it; a prime's tie value is its literals.
-// False when the matrix would hold more entries than fit in memory comfortably.
-bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix,
-                    const Cover* fixed = nullptr) {
+// False when the matrix would hold more than maxEntries entries (by default, more than fit in
+// memory comfortably).
+bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix, const Cover* fixed = nullptr,
+                    std::size_t maxEntries = kMatrixEntryLimit) {
     const Space& s = p.space;
     int n = s.inputs();
     int m = s.outputs();
     std::size_t perOutput = std::size_t{1} << n;
+    if (maxEntries < kMatrixEntryLimit) {
+        // The pairs the primes hold bound the entries: far over the limit, nothing is built.
+        std::size_t pairs = 0;
+        for (std::size_t c = 0; c < primes.size(); ++c) {
+            int free = 0;
+            for (int v = 0; v < n; ++v) free += Space::inputBits(primes[c], v) == 3 ? 1 : 0;
+            std::size_t outs = 0;
+            for (int j = 0; j < m; ++j) outs += s.hasOutput(primes[c], j) ? 1 : 0;
+            pairs += (std::size_t{1} << free) * outs;
+        }
+        if (pairs > 2 * maxEntries) return false;
+    }
     auto forPairs = [&](const Word* c, auto&& fn) {
         std::vector<int> outs;
         for (int j = 0; j < m; ++j)
@@ -375,7 +388,7 @@ bool coveringMatrix(const Problem& p, const Cover& primes, CoverMatrix& matrix,
             matrix.rows[static_cast<std::size_t>(rowOf[i])].push_back(static_cast<int>(c));
             ++entries;
         });
-        if (entries > kMatrixEntryLimit) return false;
+        if (entries > maxEntries) return false;
     }
     return true;
 }
@@ -421,13 +434,20 @@ namespace {
 
 // A cover with fewer cubes than f: `fixed` (cubes of f every cover needs) and the fewest columns
 // covering what they leave, when the search finds such a cover before the deadline (and within
-// maxNodes nodes, when that is not negative); else f.
+// maxWork, when that is not negative); else f.
 Cover searchCover(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
-                  std::chrono::steady_clock::time_point deadline, long maxNodes = -1) {
+                  std::chrono::steady_clock::time_point deadline, long maxWork = -1) {
     if (fixed.size() >= f.size()) return f;
     CoverMatrix matrix;
-    if (!coveringMatrix(p, columns, matrix, &fixed)) return f;
-    CoverSearch search = solveMinimumCover(matrix, f.size() - fixed.size(), deadline, maxNodes);
+    // A search limited in work is not started on a matrix whose reductions alone would spend it.
+    std::size_t maxEntries = maxWork >= 0 ? static_cast<std::size_t>(maxWork) / 16 : kMatrixEntryLimit;
+    if (!coveringMatrix(p, columns, matrix, &fixed, maxEntries)) return f;
+    SearchLimits limits;
+    limits.deadline = deadline;
+    limits.maxWork = maxWork;
+    // Short subgradient runs below the root: within a budget of work, more nodes pay better.
+    if (maxWork >= 0) limits.nodeSteps = 5;
+    CoverSearch search = solveMinimumCover(matrix, f.size() - fixed.size(), limits);
     if (!search.found || !coversEveryRow(matrix, search.columns)) return f;
     Cover best = fixed;
     for (int c : search.columns) best.push(columns[static_cast<std::size_t>(c)]);
@@ -441,20 +461,20 @@ std::chrono::steady_clock::time_point after(double seconds) {
 }  // namespace
 
 Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
-                  double seconds) {
+                  double seconds, long maxWork) {
     if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
-    return searchCover(p, columns, f, fixed, after(seconds));
+    return searchCover(p, columns, f, fixed, after(seconds), maxWork);
 }
 
 Cover improveByCovering(const Problem& p, const Cover& f, const Cover& fixed, std::size_t primeLimit,
-                        double seconds, long maxNodes) {
+                        double seconds, long maxWork) {
     const Space& s = p.space;
     if (!smallEnoughForPoints(s) || f.size() < 2 || fixed.size() >= f.size()) return f;
     auto deadline = after(seconds);
     Cover primes(s.words());
     if (!listPrimes(p, primeLimit, deadline, primes) || primes.empty() || primes.size() > primeLimit)
         return f;
-    return searchCover(p, primes, f, fixed, deadline, maxNodes);
+    return searchCover(p, primes, f, fixed, deadline, maxWork);
 }
 
 ExactResult minimiseExact(const Problem& p) {

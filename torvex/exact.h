@@ -28,14 +28,16 @@ ExactResult minimiseExact(const Problem& p);
 namespace torvex {
 
 // A cover drawn from `columns` with fewer cubes than f when the covering search finds one within
-// `seconds`, else f (problems small enough to list their points only). `fixed`: cubes of f every
-// cover needs, which the search leaves out.
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds);
+// `seconds` and, unless it is negative, `maxWork` (matrix entries visited; see solveMinimumCover),
+// else f (problems small enough to list their points only). `fixed`: cubes of f every cover needs,
+// which the search leaves out.
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds,
+                  long maxWork = -1);
 
 // f, or a cover with fewer cubes drawn from all primes when the covering search finds one within
-// `seconds` and, unless it is negative, `maxNodes` search nodes (problems with at most primeLimit
-// primes that are small enough to list their points). `fixed`: cubes of f every cover needs.
+// `seconds` and, unless it is negative, `maxWork` (problems with at most primeLimit primes that are
+// small enough to list their points). `fixed`: cubes of f every cover needs.
 Cover improveByCovering(const Problem& p, const Cover& f, const Cover& fixed, std::size_t primeLimit,
-                        double seconds, long maxNodes = -1);
+                        double seconds, long maxWork = -1);
 
 }  // namespace torvex

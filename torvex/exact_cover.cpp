@@ -16,10 +16,13 @@ using Clock = std::chrono::steady_clock;
 // Bounds are compared with integers: a fractional bound above k - 1 by more than this proves k.
 constexpr double kEps = 1e-6;
 
-// What all the searches of one problem share: the time limit and whether it was reached.
+// What all the searches of one problem share: the limits and whether one was reached. Work is
+// counted in matrix entries visited, so that a search limited by it ends at the same place on any
+// machine and under any load.
 struct SearchControl {
     Clock::time_point deadline;
     long nodesLeft = -1;  // nodes all the searches may still open together; -1: no limit
+    long workLeft = -1;   // entries they may still visit together; -1: no limit
     bool cut = false;
     bool timeUp() {
         if (!cut && Clock::now() > deadline) cut = true;
@@ -29,6 +32,13 @@ struct SearchControl {
     bool spend() {
         if (nodesLeft >= 0 && nodesLeft-- == 0) cut = true;
         return cut;
+    }
+    // Counts work done; the search stops at its next check once the budget is spent.
+    int nodeSteps = 40;   // subgradient steps at each node below the root
+    void charge(long work) {
+        if (workLeft < 0) return;
+        workLeft -= std::min(work, workLeft);
+        if (workLeft == 0) cut = true;
     }
 };
 
@@ -40,6 +50,11 @@ struct State {
     std::vector<int> colCount;  // live rows of each live column
     std::vector<int> chosen;
     int rowsLeft = 0;
+    // Rows that lost a column and columns that lost a row since the last dominance passes: only
+    // they can have become dominating (rows) or dominated (columns). At first, all of them.
+    std::vector<int> dirtyRows;
+    std::vector<int> dirtyCols;
+    bool allDirty = true;
 };
 
 // Branch and bound over one matrix. Each node reduces its matrix (essential columns, row and
@@ -62,7 +77,9 @@ public:
         for (auto& r : rowCols_) {
             std::sort(r.begin(), r.end());
             r.erase(std::unique(r.begin(), r.end()), r.end());
+            entries_ += static_cast<long>(r.size());
         }
+        entries_ += static_cast<long>(m.rows.size() + m.columns);
         for (std::size_t r = 0; r < rowCols_.size(); ++r)
             for (int c : rowCols_[r]) colRows_[static_cast<std::size_t>(c)].push_back(static_cast<int>(r));
     }
@@ -110,12 +127,18 @@ private:
         s.rowAlive[static_cast<std::size_t>(r)] = 0;
         --s.rowsLeft;
         for (int c : rowCols_[static_cast<std::size_t>(r)])
-            if (s.colAlive[static_cast<std::size_t>(c)]) --s.colCount[static_cast<std::size_t>(c)];
+            if (s.colAlive[static_cast<std::size_t>(c)]) {
+                --s.colCount[static_cast<std::size_t>(c)];
+                if (!s.allDirty) s.dirtyCols.push_back(c);
+            }
     }
     void killCol(State& s, int c) const {
         s.colAlive[static_cast<std::size_t>(c)] = 0;
         for (int r : colRows_[static_cast<std::size_t>(c)])
-            if (s.rowAlive[static_cast<std::size_t>(r)]) --s.rowCount[static_cast<std::size_t>(r)];
+            if (s.rowAlive[static_cast<std::size_t>(r)]) {
+                --s.rowCount[static_cast<std::size_t>(r)];
+                if (!s.allDirty) s.dirtyRows.push_back(r);
+            }
     }
     void choose(State& s, int c) const {
         for (int r : colRows_[static_cast<std::size_t>(c)])
@@ -135,12 +158,44 @@ private:
         return order;
     }
 
+    // The live rows or columns of a dirty list (each once), or all live ones; the list is emptied.
+    std::vector<int> takeDirty(std::vector<int>& dirty, const std::vector<char>& alive, bool all,
+                               std::vector<unsigned>& marks) {
+        std::vector<int> out;
+        if (all) {
+            for (std::size_t i = 0; i < alive.size(); ++i)
+                if (alive[i]) out.push_back(static_cast<int>(i));
+        } else {
+            ++mark_;
+            for (int i : dirty) {
+                auto k = static_cast<std::size_t>(i);
+                if (!alive[k] || marks[k] == mark_) continue;
+                marks[k] = mark_;
+                out.push_back(i);
+            }
+        }
+        dirty.clear();
+        return out;
+    }
+
     // A row whose live columns include all of another live row's is covered whenever that row is.
-    bool dropDominatedRows(State& s) {
+    // Only a row that lost columns can have come to lie inside another since the last pass.
+    bool dropDominatedRows(State& s, std::vector<int> candidates) {
+        std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+            return s.rowCount[static_cast<std::size_t>(a)] < s.rowCount[static_cast<std::size_t>(b)];
+        });
         bool changed = false;
-        for (int r1 : aliveRowsBySize(s)) {
+        long work = 0;
+        for (int r1 : candidates) {
             auto i1 = static_cast<std::size_t>(r1);
             if (!s.rowAlive[i1]) continue;
+            work += static_cast<long>(rowCols_[i1].size());
+            if (work > kWorkChunk) {
+                // A pass over a large matrix may be left unfinished once the budget is spent.
+                control_.charge(work);
+                work = 0;
+                if (control_.cut) break;
+            }
             int rare = -1;
             ++mark_;
             for (int c : rowCols_[i1]) {
@@ -157,6 +212,7 @@ private:
                 // once it holds them all.
                 int shared = 0;
                 int need = s.rowCount[i1];
+                work += static_cast<long>(rowCols_[i2].size());
                 for (int c : rowCols_[i2])
                     if (colMark_[static_cast<std::size_t>(c)] == mark_ && ++shared == need) break;
                 if (shared == need) {
@@ -165,22 +221,28 @@ private:
                 }
             }
         }
+        control_.charge(work);
         return changed;
     }
 
     // A column whose live rows another live column also covers is never needed; of two columns
-    // covering the same rows the one with the smaller tie value stays.
-    bool dropDominatedColumns(State& s) {
-        std::vector<int> order;
-        for (std::size_t c = 0; c < cols(); ++c)
-            if (s.colAlive[c]) order.push_back(static_cast<int>(c));
+    // covering the same rows the one with the smaller tie value stays. Only a column that lost rows
+    // can have come to lie inside another since the last pass.
+    bool dropDominatedColumns(State& s, std::vector<int> order) {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return s.colCount[static_cast<std::size_t>(a)] < s.colCount[static_cast<std::size_t>(b)];
         });
         bool changed = false;
+        long work = 0;
         for (int c1 : order) {
             auto i1 = static_cast<std::size_t>(c1);
             if (!s.colAlive[i1]) continue;
+            work += static_cast<long>(colRows_[i1].size());
+            if (work > kWorkChunk) {
+                control_.charge(work);
+                work = 0;
+                if (control_.cut) break;
+            }
             if (s.colCount[i1] == 0) {
                 killCol(s, c1);
                 changed = true;
@@ -197,21 +259,25 @@ private:
             for (int c2 : rowCols_[static_cast<std::size_t>(rare)]) {
                 auto i2 = static_cast<std::size_t>(c2);
                 if (c2 == c1 || !s.colAlive[i2] || s.colCount[i2] < s.colCount[i1]) continue;
-                if (s.colCount[i2] == s.colCount[i1] &&
-                    (tie_[i2] > tie_[i1] || (tie_[i2] == tie_[i1] && c2 > c1)))
-                    continue;
                 // Marks are on c1's live rows only (none dies in this pass).
                 int shared = 0;
                 int need = s.colCount[i1];
+                work += static_cast<long>(colRows_[i2].size());
                 for (int r : colRows_[i2])
                     if (rowMark_[static_cast<std::size_t>(r)] == mark_ && ++shared == need) break;
-                if (shared == need) {
-                    killCol(s, c1);
-                    changed = true;
-                    break;
+                if (shared != need) continue;
+                changed = true;
+                if (s.colCount[i2] == s.colCount[i1] &&
+                    (tie_[i2] > tie_[i1] || (tie_[i2] == tie_[i1] && c2 > c1))) {
+                    // The same rows, and c1 is the one to keep.
+                    killCol(s, c2);
+                    continue;
                 }
+                killCol(s, c1);
+                break;
             }
         }
+        control_.charge(work);
         return changed;
     }
 
@@ -219,6 +285,7 @@ private:
     // covered or the columns chosen already reach the best cover.
     bool reduce(State& s) {
         for (;;) {
+            control_.charge(static_cast<long>(rows()));
             bool changed = false;
             for (std::size_t r = 0; r < rows(); ++r) {
                 if (!s.rowAlive[r]) continue;
@@ -234,14 +301,22 @@ private:
             if (s.chosen.size() + (s.rowsLeft > 0 ? 1 : 0) >= best_) return false;
             if (s.rowsLeft == 0) return true;
             if (changed) continue;
-            if (dropDominatedColumns(s)) continue;
-            if (!dropDominatedRows(s)) return true;
+            bool all = s.allDirty;
+            s.allDirty = false;
+            std::vector<int> cols = takeDirty(s.dirtyCols, s.colAlive, all, colMark_);
+            std::vector<int> rows = takeDirty(s.dirtyRows, s.rowAlive, all, rowMark_);
+            bool dropped = dropDominatedColumns(s, std::move(cols));
+            // Rows that lost columns in that pass are dirty again and come in the next round.
+            dropped |= dropDominatedRows(s, std::move(rows));
+            if (!dropped) return true;
+            if (control_.timeUp()) return false;
         }
     }
 
     // Rows that pairwise share no live column each need a column of their own. Rows with fewer
     // columns are taken first; `reversed` breaks ties the other way, for a second, different set.
     std::vector<int> independentRows(const State& s, bool reversed, const std::vector<double>* u = nullptr) {
+        control_.charge(2 * entries_);
         std::vector<int> order = aliveRowsBySize(s);
         if (u) {
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -389,6 +464,7 @@ private:
         std::vector<int> hits(rows());
         double cutoff = static_cast<double>(budget) - 1 + kEps;
         for (int it = 0; it < iterations; ++it) {
+            control_.charge(2 * entries_);
             double bound = reducedCosts(s, u, rc);
             if (bound > bestBound + 1e-9) {
                 bestBound = bound;
@@ -423,6 +499,7 @@ private:
     // A cover of the live rows, each step taking the column that covers the most multiplier weight
     // of rows not yet covered (with u all zero: the most rows), then without redundant columns.
     std::vector<int> greedy(const State& s, const std::vector<double>& u) const {
+        control_.charge(4 * entries_);
         std::vector<char> covered(rows(), 0);
         for (std::size_t r = 0; r < rows(); ++r) covered[r] = !s.rowAlive[r];
         auto score = [&](std::size_t c) {
@@ -492,6 +569,7 @@ private:
 
     // The live rows grouped into blocks that share no live column.
     std::vector<std::vector<int>> blocks(const State& s) const {
+        control_.charge(entries_);
         std::vector<int> parent(cols());
         std::iota(parent.begin(), parent.end(), 0);
         auto find = [&](int x) {
@@ -635,7 +713,10 @@ private:
                 std::vector<int>& top = first.size() == independent    ? first
                                         : second.size() == independent ? second
                                                                        : third;
-                if (independent + 4 >= budget) improveIndependent(s, top);
+                if (independent + 4 >= budget) {
+                    control_.charge(4 * entries_);
+                    improveIndependent(s, top);
+                }
                 independent = top.size();
             }
             if (independent >= budget) return;
@@ -646,7 +727,7 @@ private:
                 if (third.size() == independent) dropped |= dropColumnsMissing(s, third);
                 if (dropped) continue;
             }
-            double bound = lagrangian(s, u, rc, root && round == 0 && rootU_.empty() ? 400 : 40,
+            double bound = lagrangian(s, u, rc, root && round == 0 && rootU_.empty() ? 400 : control_.nodeSteps,
                                       root ? 2.0 : 0.5, budget);
             if (root && round == 0) rootU_ = u;
             if (bound > static_cast<double>(budget) - 1 + kEps) return;
@@ -699,6 +780,7 @@ private:
         floors_.push_back(floors_.empty() ? floor : std::max(floor, floors_.back()));
         for (auto [cost, key, c] : options) {
             if (floors_.back() >= best_) break;
+            control_.charge(2 * static_cast<long>(rows() + cols()));
             State child = s;
             choose(child, c);
             search(std::move(child), u, false);
@@ -711,6 +793,8 @@ private:
     std::vector<std::vector<int>> rowCols_;
     std::vector<std::vector<int>> colRows_;
     std::vector<int> tie_;
+    long entries_ = 0;  // of the whole matrix, plus its rows and columns: the work of a pass over it
+  // of the whole matrix: the unit of work of a pass over it
     SearchControl& control_;
     std::vector<unsigned> rowMark_;
     std::vector<unsigned> colMark_;
@@ -720,6 +804,7 @@ private:
     std::vector<int> bestCols_;
     std::vector<std::size_t> floors_;  // per open branching node: the most any cover below it needs
     static constexpr int kRestarts = 10;
+    static constexpr long kWorkChunk = 1 << 16;  // work counted before a long pass checks its budget
     static constexpr long kFirstNodes = 100;
     long nodesLeft_ = -1;  // nodes the present search may still open; -1: no limit
     bool limited_ = false;
@@ -730,9 +815,9 @@ private:
 
 }  // namespace
 
-CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound,
-                              std::chrono::steady_clock::time_point deadline, long maxNodes) {
-    SearchControl control{deadline, maxNodes};
+CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound, const SearchLimits& limits) {
+    SearchControl control{limits.deadline, limits.maxNodes, limits.maxWork};
+    control.nodeSteps = limits.nodeSteps;
     Solver solver(m, control);
     solver.run(bound);
     CoverSearch out;

@@ -22,10 +22,25 @@ struct CoverSearch {
     std::vector<int> columns;
 };
 
+// Where a search stops. The node and work limits stop it at the same place on any machine and
+// under any load; the deadline does not.
+struct SearchLimits {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    long maxNodes = -1;  // nodes opened; -1: no limit
+    long maxWork = -1;   // about this many matrix entries visited; -1: no limit
+    int nodeSteps = 40;  // subgradient steps for the bound at each node below the root
+};
+
 // A minimum cover among those with fewer than `bound` columns. When none exists and the search
 // completes, found is false and complete is true: the caller's cover of `bound` columns is minimum.
-// With maxNodes >= 0 the search also stops after opening that many nodes, however fast the machine.
-CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound,
-                              std::chrono::steady_clock::time_point deadline, long maxNodes = -1);
+CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound, const SearchLimits& limits);
+
+inline CoverSearch solveMinimumCover(const CoverMatrix& m, std::size_t bound,
+                                     std::chrono::steady_clock::time_point deadline, long maxNodes = -1) {
+    SearchLimits limits;
+    limits.deadline = deadline;
+    limits.maxNodes = maxNodes;
+    return solveMinimumCover(m, bound, limits);
+}
 
 }  // namespace torvex

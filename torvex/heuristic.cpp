@@ -159,11 +159,16 @@ Cover makeSparse(const Space& s, const Cover& f, const Cover& dc, const Cover& o
 
 namespace {
 
-// The search over all primes stops on time (it gains little on large matrices, whose nodes cost
-// much), except on the smallest problems, where it opens a fixed number of nodes so that the
-// result is the same on any machine (the time limit then only guards against the unforeseen).
-constexpr std::size_t kCountedSearchPairs = 1024;
-constexpr long kCountedSearchNodes = 60;
+// The covering searches of the heuristic are limited by work counted in matrix entries visited (see
+// SearchLimits), so that their results are the same on any machine and under any load; the time
+// limit only guards against the unforeseen. Most of what they gain comes early. The smallest
+// problems (up to 1024 ON and OFF pairs, a 9-input function) get more work: their matrices are
+// small and a longer search there still gains.
+constexpr long kSubsetWork = 1'000'000;
+constexpr long kPrimeCoverWork = 3'000'000;
+constexpr std::size_t kSmallSearchPairs = 1024;
+constexpr long kSmallPrimeCoverWork = 25'000'000;
+constexpr double kSearchGuardSeconds = 2.0;
 
 // Covers of problems too large to list their points get a covering search over sampled points
 // (see sampled_cover.h) when they are small: at most this many cubes, inputs and ON cubes. Past
@@ -312,11 +317,9 @@ Cover minimiseHeuristic(const Problem& p) {
     // Covering searches over the points: cheap enough while the points times the terms stay small
     // (a 12-input 8-output table up to 512 terms); on larger covers they cost much and rarely gain.
     if (smallEnoughForPoints(s) && pairs <= 32768 && pairs * f.size() <= (std::size_t{1} << 24)) {
-        f = coverSubset(p, pool, f, fixed, 0.015);
-        if (pairs <= kCountedSearchPairs)
-            f = improveByCovering(p, f, fixed, 20000, 0.25, kCountedSearchNodes);
-        else
-            f = improveByCovering(p, f, fixed, 20000, 0.05);
+        f = coverSubset(p, pool, f, fixed, kSearchGuardSeconds, kSubsetWork);
+        f = improveByCovering(p, f, fixed, 20000, kSearchGuardSeconds,
+                              pairs <= kSmallSearchPairs ? kSmallPrimeCoverWork : kPrimeCoverWork);
     }
     // Where the points are too many to list, a covering search over points sampled where
     // candidate covers fail, with primes grown from the points few of them hold.
