@@ -266,7 +266,10 @@ bool tooFewPoints(const Space& s, const Cover& g) {
     return true;
 }
 
-bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
+// `budget`, when given, is the number of steps the recursion may still take; once it is spent the
+// answer is true (the rest is taken as covered) without looking further.
+bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0, long* budget = nullptr) {
+    if (budget && (*budget)-- <= 0) return true;
     if (g.empty()) return false;
     std::vector<Word> acc;
     if (!outputsUnionFull(s, g, acc)) return false;
@@ -307,13 +310,13 @@ bool tautologyCore(const Space& s, const Cover& g, std::size_t depth = 0) {
             }
             if (!drop) reduced.push(c);
         }
-        return tautologyCore(s, reduced, depth + 1);
+        return tautologyCore(s, reduced, depth + 1, budget);
     }
     int var = mostBinate(s, countLiterals(s, g));
     cofactorVarInto(s, g, var, 1, next);
-    if (!tautologyCore(s, next, depth + 1)) return false;
+    if (!tautologyCore(s, next, depth + 1, budget)) return false;
     cofactorVarInto(s, g, var, 2, next);
-    return tautologyCore(s, next, depth + 1);
+    return tautologyCore(s, next, depth + 1, budget);
 }
 
 }  // namespace
@@ -550,13 +553,25 @@ bool forEachOutputSlice(const Space& s, const Cover& g, Fn&& fn) {
 
 }  // namespace
 
-bool tautology(const Space& s, const Cover& g) {
+namespace {
+
+bool tautologyWithin(const Space& s, const Cover& g, long* budget) {
     bool full = true;
     bool sliced = forEachOutputSlice(s, g, [&](const Cover& cubes, const Word*) {
-        full = tautologyCore(s, cubes);
+        full = tautologyCore(s, cubes, 0, budget);
         return full;  // the first slice that is not full settles it
     });
-    return sliced ? full : tautologyCore(s, g);
+    return sliced ? full : tautologyCore(s, g, 0, budget);
+}
+
+}  // namespace
+
+bool tautology(const Space& s, const Cover& g) {
+    return tautologyWithin(s, g, nullptr);
+}
+
+bool uncoveredPointFound(const Space& s, const Word* c, const Cover& g, long maxSteps) {
+    return !tautologyWithin(s, cofactor(s, g, c), &maxSteps);
 }
 
 namespace {
@@ -669,6 +684,45 @@ private:
     std::deque<Level> levels_;
 };
 
+// Up to this many distinct cubes, containment is tested pair by pair among the survivors, larger
+// cubes first; past it the splitting finder costs less.
+constexpr std::size_t kPairwiseContainment = 512;
+
+// Marks dead each cube of `distinct` (distinct cubes of g) that lies inside another. A cube lies
+// only inside cubes with more free parts (inputs at "-" and outputs), so each is compared with the
+// survivors larger than it; a cube inside a dead one is inside that one's container as well.
+void dropContainedPairwise(const Space& s, const Cover& g, const std::vector<std::size_t>& distinct,
+                           std::vector<char>& dead) {
+    int wi = s.inputWords();
+    int w = s.words();
+    std::vector<std::pair<int, std::size_t>> bySize;
+    bySize.reserve(distinct.size());
+    for (std::size_t i : distinct) {
+        const Word* c = g[i];
+        int size = 0;
+        for (int k = 0; k < wi; ++k) size += std::popcount(c[k] & (c[k] >> 1) & s.low(k));
+        for (int k = wi; k < w; ++k) size += std::popcount(c[k]);
+        bySize.emplace_back(-size, i);
+    }
+    std::sort(bySize.begin(), bySize.end());
+    std::vector<const Word*> kept;  // survivors so far, larger first
+    std::size_t larger = 0;         // kept[0, larger) are strictly larger than the present cube
+    int lastSize = 1;
+    for (auto [negSize, i] : bySize) {
+        if (negSize != lastSize) {
+            larger = kept.size();
+            lastSize = negSize;
+        }
+        const Word* a = g[i];
+        bool inside = false;
+        for (std::size_t j = 0; j < larger && !inside; ++j) inside = s.contains(kept[j], a);
+        if (inside)
+            dead[i] = 1;
+        else
+            kept.push_back(a);
+    }
+}
+
 }  // namespace
 
 void removeContained(const Space& s, Cover& g) {
@@ -690,8 +744,12 @@ void removeContained(const Space& s, Cover& g) {
         else
             distinct.push_back(order[k]);
     }
-    ContainmentFinder finder(s, g, dead);
-    finder.find(distinct, distinct, 0);
+    if (distinct.size() <= kPairwiseContainment) {
+        dropContainedPairwise(s, g, distinct, dead);
+    } else {
+        ContainmentFinder finder(s, g, dead);
+        finder.find(distinct, distinct, 0);
+    }
     std::vector<char> keep(n);
     for (std::size_t i = 0; i < n; ++i) keep[i] = !dead[i];
     g.keepWhere(keep);

@@ -15,6 +15,10 @@ bool tautology(const Space& s, const Cover& g);
 // Whether the cube c lies inside the union of the cover.
 bool coveredBy(const Space& s, const Word* c, const Cover& g);
 
+// Whether the recursion finds a point of c outside the union of g within about maxSteps steps:
+// true shows that c is not covered; false means covered, or not shown otherwise in time.
+bool uncoveredPointFound(const Space& s, const Word* c, const Cover& g, long maxSteps);
+
 // A cover of everything g does not cover.
 Cover complement(const Space& s, const Cover& g);
 

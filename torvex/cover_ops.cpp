@@ -35,8 +35,16 @@ Cover othersCofactor(const Space& s, const Cover& f, const std::vector<char>& pr
     int w = s.words();
     std::vector<Word> widen(static_cast<std::size_t>(w));
     for (int k = 0; k < w; ++k) widen[static_cast<std::size_t>(k)] = s.full()[k] & ~c[k];
+    int wi = s.inputWords();
     auto add = [&](const Word* x) {
-        if (!s.intersects(x, c)) return;
+        // The outputs first: on covers of many outputs most cubes share none with c.
+        Word shared = 0;
+        for (int k = wi; k < w; ++k) shared |= x[k] & c[k];
+        if (!shared) return;
+        for (int k = 0; k < wi; ++k) {
+            Word t = x[k] & c[k];
+            if (((t | (t >> 1)) & s.low(k)) != s.low(k)) return;
+        }
         Word* d = g.pushCopy(x);
         for (int k = 0; k < w; ++k) d[k] |= widen[static_cast<std::size_t>(k)];
     };

@@ -32,6 +32,13 @@ void Cover::keepWhere(const std::vector<char>& keep) {
     n_ = out;
 }
 
+void Cover::growFor(const Word* c) {
+    std::vector<Word> copy(c, c + w_);
+    data_.reserve(std::max(2 * data_.capacity(), data_.size() + static_cast<std::size_t>(w_)));
+    data_.insert(data_.end(), copy.begin(), copy.end());
+    ++n_;
+}
+
 void Cover::removeAt(std::size_t i) {
     auto w = static_cast<std::ptrdiff_t>(w_);
     auto at = data_.begin() + static_cast<std::ptrdiff_t>(i) * w;

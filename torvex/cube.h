@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace torvex {
@@ -122,6 +124,27 @@ private:
     std::vector<Word> low_;
 };
 
+// An allocator whose resize leaves new words uninitialised: a cube is always written in full
+// right after its words are added, so zeroing them first would be wasted work.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A list of cubes of one space, stored one after another.
 class Cover {
 public:
@@ -136,16 +159,14 @@ public:
     // c may be one of this cover's own cubes.
     void push(const Word* c) {
         std::size_t at = data_.size();
-        const Word* base = data_.data();
-        std::less<const Word*> before;
-        if (!before(c, base) && before(c, base + at)) {
-            std::size_t from = static_cast<std::size_t>(c - base);
-            data_.resize(at + static_cast<std::size_t>(w_));
-            std::copy_n(data_.data() + from, w_, data_.data() + at);
-        } else {
-            data_.resize(at + static_cast<std::size_t>(w_));
-            std::copy_n(c, w_, data_.data() + at);
+        auto w = static_cast<std::size_t>(w_);
+        if (at + w > data_.capacity()) {
+            growFor(c);
+            return;
         }
+        // Within the capacity the words stay where they are, so c does too.
+        data_.resize(at + w);
+        std::copy_n(c, w, data_.data() + at);
         ++n_;
     }
     // Appends a copy of c and returns it for editing.
@@ -165,12 +186,15 @@ public:
     // Keeps cube i where keep[i] is true, in order.
     void keepWhere(const std::vector<char>& keep);
     void removeAt(std::size_t i);
-    const std::vector<Word>& raw() const { return data_; }
+    const Word* raw() const { return data_.data(); }
 
 private:
+    // push() when the storage must grow: c, which may lie in it, is copied out first.
+    void growFor(const Word* c);
+
     int w_ = 0;
     std::size_t n_ = 0;  // the number of cubes, kept so that size() costs no division
-    std::vector<Word> data_;
+    std::vector<Word, UninitialisedAllocator<Word>> data_;
 };
 
 }  // namespace torvex

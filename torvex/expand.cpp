@@ -133,7 +133,7 @@ private:
         const int wi = WI ? WI : s_.inputWords();
         const int w = W ? W : w_;
         std::size_t n = off_.size();
-        const Word* o = off_.raw().data();
+        const Word* o = off_.raw();
         for (std::size_t r = 0; r < n; ++r, o += w) {
             int d = 0;
             for (int k = 0; k < wi; ++k) {
@@ -151,7 +151,7 @@ private:
         Word reach[W ? W : 1];
         Word* rp = W ? reach : reach_.data();
         for (int k = 0; k < w; ++k) rp[k] = cp[k] | free[k];
-        o = off_.raw().data();
+        o = off_.raw();
         for (std::size_t r = 0; r < n; ++r, o += w) {
             if (dist_[r] == 1) {
                 rel_.push_back(r);

@@ -37,7 +37,12 @@ Cover lastGasp(const Space& s, const Cover& f, CoverOps& ops, OffOracle& off) {
 }
 
 // The primes of f that no other prime can stand in for: p is essential when the consensus of p
-// with the other cubes and the don't cares leaves part of p uncovered.
+// with the other cubes and the don't cares leaves part of p uncovered. Where that part exists the
+// recursion has been seen to find it within 50 steps; proving a prime covered can take thousands
+// (apex5), so the test gives up early and takes the prime as not essential. Missing an essential
+// prime costs the loop some work, never the cover's correctness.
+constexpr long kEssentialTestSteps = 128;
+
 Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
     Cover out(s.words());
     int w = s.words();
@@ -77,7 +82,7 @@ Cover essentialPrimes(const Space& s, const Cover& f, const Cover& dc) {
         for (std::size_t j = 0; j < f.size(); ++j)
             if (j != i) addConsensus(f[j]);
         for (std::size_t j = 0; j < dc.size(); ++j) addConsensus(dc[j]);
-        if (!coveredBy(s, p, h)) out.push(p);
+        if (uncoveredPointFound(s, p, h, kEssentialTestSteps)) out.push(p);
     }
     return out;
 }

@@ -163,7 +163,8 @@ TEST(CoverAlgebra, RemoveContainedKeepsExactlyTheMaximalCubesOnce) {
     std::mt19937 rng(3);
     for (int trial = 0; trial < 40; ++trial) {
         Space s(6 + trial % 5, 1 + trial % 3);
-        Cover f = randomCover(s, rng, 20 + trial * 10, true);
+        // Sizes on both sides of the switch from pairwise tests to the splitting finder.
+        Cover f = randomCover(s, rng, 20 + trial * 30, true);
         for (int d = 0; d < 5; ++d) f.push(f[rng() % f.size()]);  // duplicates
         Cover g = f;
         removeContained(s, g);
@@ -182,4 +183,29 @@ TEST(CoverAlgebra, RemoveContainedKeepsExactlyTheMaximalCubesOnce) {
                     ASSERT_FALSE(s.contains(g[a], g[b]));
                 }
     }
+}
+
+TEST(CoverAlgebra, UncoveredPointFoundOnlyWhereThereIsOne) {
+    // Against the points: a cube with a point outside g is shown uncovered given steps enough, a
+    // covered one never is, and with no steps nothing is shown.
+    std::mt19937 rng(7);
+    int shown = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        Space s(5 + trial % 4, 1 + trial % 3);
+        Cover g = randomCover(s, rng, 6 + trial % 9, true);
+        std::vector<Word> c = randomCube(s, rng, true);
+        bool hole = false;
+        for (unsigned x = 0; x < (1U << s.inputs()) && !hole; ++x)
+            for (int j = 0; j < s.outputs() && !hole; ++j)
+                if (holds(s, c.data(), x, j)) {
+                    bool inG = false;
+                    for (std::size_t k = 0; k < g.size() && !inG; ++k) inG = holds(s, g[k], x, j);
+                    hole = !inG;
+                }
+        ASSERT_EQ(uncoveredPointFound(s, c.data(), g, 1 << 20), hole) << "trial " << trial;
+        ASSERT_FALSE(uncoveredPointFound(s, c.data(), g, 0)) << "trial " << trial;
+        shown += hole ? 1 : 0;
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_LT(shown, 50);
 }
