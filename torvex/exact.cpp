@@ -460,8 +460,8 @@ std::chrono::steady_clock::time_point after(double seconds) {
 
 }  // namespace
 
-Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed,
-                  double seconds, long maxWork) {
+Cover coverSubset(const Problem& p, const Cover& columns, const Cover& f, const Cover& fixed, double seconds,
+                  long maxWork) {
     if (!smallEnoughForPoints(p.space) || columns.empty() || f.size() < 2) return f;
     return searchCover(p, columns, f, fixed, after(seconds), maxWork);
 }

@@ -34,7 +34,7 @@ struct SearchControl {
         return cut;
     }
     // Counts work done; the search stops at its next check once the budget is spent.
-    int nodeSteps = 40;   // subgradient steps at each node below the root
+    int nodeSteps = 40;  // subgradient steps at each node below the root
     void charge(long work) {
         if (workLeft < 0) return;
         workLeft -= std::min(work, workLeft);
@@ -727,8 +727,9 @@ private:
                 if (third.size() == independent) dropped |= dropColumnsMissing(s, third);
                 if (dropped) continue;
             }
-            double bound = lagrangian(s, u, rc, root && round == 0 && rootU_.empty() ? 400 : control_.nodeSteps,
-                                      root ? 2.0 : 0.5, budget);
+            double bound =
+                lagrangian(s, u, rc, root && round == 0 && rootU_.empty() ? 400 : control_.nodeSteps,
+                           root ? 2.0 : 0.5, budget);
             if (root && round == 0) rootU_ = u;
             if (bound > static_cast<double>(budget) - 1 + kEps) return;
             offer(s, greedy(s, u));
@@ -794,7 +795,7 @@ private:
     std::vector<std::vector<int>> colRows_;
     std::vector<int> tie_;
     long entries_ = 0;  // of the whole matrix, plus its rows and columns: the work of a pass over it
-  // of the whole matrix: the unit of work of a pass over it
+                        // of the whole matrix: the unit of work of a pass over it
     SearchControl& control_;
     std::vector<unsigned> rowMark_;
     std::vector<unsigned> colMark_;
