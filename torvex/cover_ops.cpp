@@ -6,6 +6,7 @@
 #include "torvex/points.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -28,29 +29,98 @@ void dropOutputsWhere(const Space& s, Cover& work, Drop&& drop) {
         }
 }
 
-// The cover of everything but cube `skip` of f, plus the don't cares, cofactored by c.
-Cover othersCofactor(const Space& s, const Cover& f, const std::vector<char>& present, std::size_t skip,
-                     const Cover& dc, const Word* c) {
+// The cubes of a cover followed by the don't cares, filed by their literals and outputs: the cubes
+// that may meet a cube are found with a few word operations for each of its literals and outputs,
+// instead of a test of every cube. Cube k of the list is cube k of the cover, or don't care
+// k - cover size.
+class MeetIndex {
+public:
+    MeetIndex(const Space& s, const Cover& f, const Cover& dc)
+        : s_(s), f_(f), dc_(dc), n_(f.size() + dc.size()), words_((n_ + 63) / 64) {
+        literal_.assign(static_cast<std::size_t>(2 * s.inputs()) * words_, 0);
+        output_.assign(static_cast<std::size_t>(s.outputs()) * words_, 0);
+        for (std::size_t k = 0; k < n_; ++k) file(k, cube(k), true);
+        scratch_.resize(words_);
+    }
+
+    // Cube i of the cover changes from `before` to its present value.
+    void changed(std::size_t i, const Word* before) {
+        file(i, before, false);
+        file(i, f_[i], true);
+    }
+
+    // Calls fn(k, cube) for each cube of the list, in order, that meets c, leaving out the cover's
+    // cube `skip` and those `present` marks absent.
+    template <class Fn>
+    void forEachMeeting(const Word* c, const std::vector<char>& present, std::size_t skip, Fn&& fn) {
+        std::vector<Word>& may = scratch_;
+        std::fill(may.begin(), may.end(), Word{0});
+        for (int j = 0; j < s_.outputs(); ++j)
+            if (s_.hasOutput(c, j)) orInto(may, &output_[static_cast<std::size_t>(j) * words_]);
+        for (int v = 0; v < s_.inputs(); ++v) {
+            unsigned b = Space::inputBits(c, v);
+            if (b == 3) continue;
+            // Cubes without the value c has at v miss it.
+            if (!(b & 2U)) andNotInto(may, &literal_[2 * static_cast<std::size_t>(v) * words_]);
+            if (!(b & 1U)) andNotInto(may, &literal_[(2 * static_cast<std::size_t>(v) + 1) * words_]);
+        }
+        for (std::size_t wd = 0; wd < words_; ++wd)
+            for (Word bits = may[wd]; bits; bits &= bits - 1) {
+                std::size_t k = wd * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                if (k < f_.size() && (k == skip || !present[k])) continue;
+                const Word* x = cube(k);
+                if (s_.intersects(x, c)) fn(k, x);
+            }
+    }
+
+private:
+    const Word* cube(std::size_t k) const { return k < f_.size() ? f_[k] : dc_[k - f_.size()]; }
+
+    void file(std::size_t k, const Word* c, bool on) {
+        Word bit = Word{1} << (k % 64);
+        std::size_t wd = k / 64;
+        auto set = [&](std::vector<Word>& v, std::size_t row) {
+            Word& x = v[row * words_ + wd];
+            x = on ? x | bit : x & ~bit;
+        };
+        for (int v = 0; v < s_.inputs(); ++v) {
+            unsigned b = Space::inputBits(c, v);
+            // Filed under value 0 when the cube cannot take 0, under 1 when it cannot take 1.
+            if (!(b & 1U)) set(literal_, 2 * static_cast<std::size_t>(v));
+            if (!(b & 2U)) set(literal_, 2 * static_cast<std::size_t>(v) + 1);
+        }
+        for (int j = 0; j < s_.outputs(); ++j)
+            if (s_.hasOutput(c, j)) set(output_, static_cast<std::size_t>(j));
+    }
+    void orInto(std::vector<Word>& a, const Word* b) const {
+        for (std::size_t wd = 0; wd < words_; ++wd) a[wd] |= b[wd];
+    }
+    void andNotInto(std::vector<Word>& a, const Word* b) const {
+        for (std::size_t wd = 0; wd < words_; ++wd) a[wd] &= ~b[wd];
+    }
+
+    const Space& s_;
+    const Cover& f_;
+    const Cover& dc_;
+    std::size_t n_;
+    std::size_t words_;
+    std::vector<Word> literal_;  // row 2v: cubes without value 0 at v; row 2v + 1: without value 1
+    std::vector<Word> output_;   // row j: cubes feeding output j
+    std::vector<Word> scratch_;
+};
+
+// The cover of everything but cube `skip` of f (and those `present` marks absent), plus the don't
+// cares, cofactored by c; `index` files f and the don't cares.
+Cover othersCofactor(const Space& s, MeetIndex& index, const std::vector<char>& present, std::size_t skip,
+                     const Word* c) {
     Cover g(s.words());
     int w = s.words();
     std::vector<Word> widen(static_cast<std::size_t>(w));
     for (int k = 0; k < w; ++k) widen[static_cast<std::size_t>(k)] = s.full()[k] & ~c[k];
-    int wi = s.inputWords();
-    auto add = [&](const Word* x) {
-        // The outputs first: on covers of many outputs most cubes share none with c.
-        Word shared = 0;
-        for (int k = wi; k < w; ++k) shared |= x[k] & c[k];
-        if (!shared) return;
-        for (int k = 0; k < wi; ++k) {
-            Word t = x[k] & c[k];
-            if (((t | (t >> 1)) & s.low(k)) != s.low(k)) return;
-        }
+    index.forEachMeeting(c, present, skip, [&](std::size_t, const Word* x) {
         Word* d = g.pushCopy(x);
         for (int k = 0; k < w; ++k) d[k] |= widen[static_cast<std::size_t>(k)];
-    };
-    for (std::size_t i = 0; i < f.size(); ++i)
-        if (i != skip && present[i]) add(f[i]);
-    for (std::size_t i = 0; i < dc.size(); ++i) add(dc[i]);
+    });
     return g;
 }
 
@@ -325,8 +395,9 @@ std::vector<char> greedyCover(const std::vector<std::vector<int>>& rows, const s
 Cover irredundant(const Space& s, const Cover& f, const Cover& dc) {
     std::vector<char> present(f.size(), 1);
     std::vector<std::size_t> redundant;
+    MeetIndex index(s, f, dc);
     for (std::size_t i = 0; i < f.size(); ++i)
-        if (tautology(s, othersCofactor(s, f, present, i, dc, f[i]))) redundant.push_back(i);
+        if (tautology(s, othersCofactor(s, index, present, i, f[i]))) redundant.push_back(i);
     if (redundant.empty()) return f;
     // The cubes no others cover are relatively essential; a redundant cube the essential ones and
     // the don't cares cover is dropped outright; the partially redundant rest are chosen by a
@@ -335,7 +406,7 @@ Cover irredundant(const Space& s, const Cover& f, const Cover& dc) {
     for (std::size_t i : redundant) essential[i] = 0;
     std::vector<std::size_t> partial;
     for (std::size_t i : redundant)
-        if (!tautology(s, othersCofactor(s, f, essential, i, dc, f[i]))) partial.push_back(i);
+        if (!tautology(s, othersCofactor(s, index, essential, i, f[i]))) partial.push_back(i);
     std::vector<char> keep = essential;
     if (!partial.empty()) {
         Cover base(s.words());
@@ -372,13 +443,17 @@ Cover reduceInOrder(const Space& s, const Cover& f, const Cover& dc, const std::
     Cover work = f;
     std::vector<char> present(work.size(), 1);
     std::vector<Word> sc(static_cast<std::size_t>(s.words()));
+    std::vector<Word> before(static_cast<std::size_t>(s.words()));
+    MeetIndex index(s, work, dc);
     for (std::size_t i : order) {
-        Cover g = othersCofactor(s, work, present, i, dc, work[i]);
+        Cover g = othersCofactor(s, index, present, i, work[i]);
         if (!complementSupercube(s, g, sc.data())) {
             present[i] = 0;
             continue;
         }
+        std::copy_n(work[i], s.words(), before.data());
         for (int k = 0; k < s.words(); ++k) work[i][k] &= sc[static_cast<std::size_t>(k)];
+        index.changed(i, before.data());
     }
     work.keepWhere(present);
     return work;
@@ -405,8 +480,9 @@ public:
         Cover reduced(s_.words());
         std::vector<char> present(f.size(), 1);
         std::vector<Word> sc(static_cast<std::size_t>(s_.words()));
+        MeetIndex index(s_, f, dc_);
         for (std::size_t i = 0; i < f.size(); ++i) {
-            Cover g = othersCofactor(s_, f, present, i, dc_, f[i]);
+            Cover g = othersCofactor(s_, index, present, i, f[i]);
             if (!complementSupercube(s_, g, sc.data())) continue;
             Word* r = reduced.pushCopy(f[i]);
             for (int k = 0; k < s_.words(); ++k) r[k] &= sc[static_cast<std::size_t>(k)];
@@ -416,11 +492,16 @@ public:
 
     void dropSharedOutputs(Cover& work) override {
         std::vector<char> present(work.size(), 1);
+        MeetIndex index(s_, work, dc_);
+        std::vector<Word> before(static_cast<std::size_t>(s_.words()));
         dropOutputsWhere(s_, work, [&](std::size_t i, int j, const Word* part) {
             // The others (cube i without output j among them) and the don't cares must hold part.
+            std::copy_n(work[i], s_.words(), before.data());
             s_.setOutput(work[i], j, false);
-            if (!tautology(s_, othersCofactor(s_, work, present, work.size(), dc_, part)))
+            if (!tautology(s_, othersCofactor(s_, index, present, work.size(), part)))
                 s_.setOutput(work[i], j, true);
+            else
+                index.changed(i, before.data());
         });
     }
 
