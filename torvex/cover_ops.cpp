@@ -1,6 +1,7 @@
 #include "torvex/cover_ops.h"
 
 #include "torvex/cover_algebra.h"
+#include "torvex/cube_index.h"
 #include "torvex/cube_order.h"
 #include "torvex/heuristic.h"
 #include "torvex/points.h"
@@ -29,84 +30,42 @@ void dropOutputsWhere(const Space& s, Cover& work, Drop&& drop) {
         }
 }
 
-// The cubes of a cover followed by the don't cares, filed by their literals and outputs: the cubes
-// that may meet a cube are found with a few word operations for each of its literals and outputs,
-// instead of a test of every cube. Cube k of the list is cube k of the cover, or don't care
-// k - cover size.
+// The cubes of a cover followed by the don't cares, filed (see CubeIndex) so that those that may
+// meet a cube are found without testing every one. Cube k of the list is cube k of the cover, or
+// don't care k - cover size.
 class MeetIndex {
 public:
     MeetIndex(const Space& s, const Cover& f, const Cover& dc)
-        : s_(s), f_(f), dc_(dc), n_(f.size() + dc.size()), words_((n_ + 63) / 64) {
-        literal_.assign(static_cast<std::size_t>(2 * s.inputs()) * words_, 0);
-        output_.assign(static_cast<std::size_t>(s.outputs()) * words_, 0);
-        for (std::size_t k = 0; k < n_; ++k) file(k, cube(k), true);
-        scratch_.resize(words_);
+        : s_(s), f_(f), dc_(dc), index_(s, f.size() + dc.size()) {
+        for (std::size_t k = 0; k < f.size() + dc.size(); ++k) index_.file(k, cube(k), true);
     }
 
-    // Cube i of the cover changes from `before` to its present value.
+    // Cube i of the cover changed from `before` to its present value.
     void changed(std::size_t i, const Word* before) {
-        file(i, before, false);
-        file(i, f_[i], true);
+        index_.file(i, before, false);
+        index_.file(i, f_[i], true);
     }
 
-    // Calls fn(k, cube) for each cube of the list, in order, that meets c, leaving out the cover's
+    // Calls fn(cube) for each cube of the list, in order, that meets c, leaving out the cover's
     // cube `skip` and those `present` marks absent.
     template <class Fn>
     void forEachMeeting(const Word* c, const std::vector<char>& present, std::size_t skip, Fn&& fn) {
-        std::vector<Word>& may = scratch_;
-        std::fill(may.begin(), may.end(), Word{0});
-        for (int j = 0; j < s_.outputs(); ++j)
-            if (s_.hasOutput(c, j)) orInto(may, &output_[static_cast<std::size_t>(j) * words_]);
-        for (int v = 0; v < s_.inputs(); ++v) {
-            unsigned b = Space::inputBits(c, v);
-            if (b == 3) continue;
-            // Cubes without the value c has at v miss it.
-            if (!(b & 2U)) andNotInto(may, &literal_[2 * static_cast<std::size_t>(v) * words_]);
-            if (!(b & 1U)) andNotInto(may, &literal_[(2 * static_cast<std::size_t>(v) + 1) * words_]);
-        }
-        for (std::size_t wd = 0; wd < words_; ++wd)
-            for (Word bits = may[wd]; bits; bits &= bits - 1) {
-                std::size_t k = wd * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                if (k < f_.size() && (k == skip || !present[k])) continue;
-                const Word* x = cube(k);
-                if (s_.intersects(x, c)) fn(k, x);
-            }
+        index_.mayMeet(c, may_);
+        forEachInSet(may_, [&](std::size_t k) {
+            if (k < f_.size() && (k == skip || !present[k])) return;
+            const Word* x = cube(k);
+            if (s_.intersects(x, c)) fn(x);
+        });
     }
 
 private:
     const Word* cube(std::size_t k) const { return k < f_.size() ? f_[k] : dc_[k - f_.size()]; }
 
-    void file(std::size_t k, const Word* c, bool on) {
-        Word bit = Word{1} << (k % 64);
-        std::size_t wd = k / 64;
-        auto set = [&](std::vector<Word>& v, std::size_t row) {
-            Word& x = v[row * words_ + wd];
-            x = on ? x | bit : x & ~bit;
-        };
-        for (int v = 0; v < s_.inputs(); ++v) {
-            unsigned b = Space::inputBits(c, v);
-            // Filed under value 0 when the cube cannot take 0, under 1 when it cannot take 1.
-            if (!(b & 1U)) set(literal_, 2 * static_cast<std::size_t>(v));
-            if (!(b & 2U)) set(literal_, 2 * static_cast<std::size_t>(v) + 1);
-        }
-        for (int j = 0; j < s_.outputs(); ++j)
-            if (s_.hasOutput(c, j)) set(output_, static_cast<std::size_t>(j));
-    }
-    void orInto(std::vector<Word>& a, const Word* b) const {
-        for (std::size_t wd = 0; wd < words_; ++wd) a[wd] |= b[wd];
-    }
-    void andNotInto(std::vector<Word>& a, const Word* b) const {
-        for (std::size_t wd = 0; wd < words_; ++wd) a[wd] &= ~b[wd];
-    }
-
     const Space& s_;
     const Cover& f_;
     const Cover& dc_;
-    std::size_t n_;
-    std::size_t words_;
-    std::vector<Word> literal_;  // row 2v: cubes without value 0 at v; row 2v + 1: without value 1
-    std::vector<Word> output_;   // row j: cubes feeding output j
-    std::vector<Word> scratch_;
+    CubeIndex index_;
+    std::vector<Word> may_;
 };
 
 // The cover of everything but cube `skip` of f (and those `present` marks absent), plus the don't
@@ -117,7 +76,7 @@ Cover othersCofactor(const Space& s, MeetIndex& index, const std::vector<char>& 
     int w = s.words();
     std::vector<Word> widen(static_cast<std::size_t>(w));
     for (int k = 0; k < w; ++k) widen[static_cast<std::size_t>(k)] = s.full()[k] & ~c[k];
-    index.forEachMeeting(c, present, skip, [&](std::size_t, const Word* x) {
+    index.forEachMeeting(c, present, skip, [&](const Word* x) {
         Word* d = g.pushCopy(x);
         for (int k = 0; k < w; ++k) d[k] |= widen[static_cast<std::size_t>(k)];
     });

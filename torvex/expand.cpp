@@ -1,6 +1,7 @@
 #include "torvex/expand.h"
 
 #include "torvex/cover_algebra.h"
+#include "torvex/cube_index.h"
 #include "torvex/cube_order.h"
 #include "torvex/heuristic.h"
 #include "torvex/points.h"
@@ -18,36 +19,48 @@ namespace {
 // date as parts are raised.
 class CubeListOff final : public OffOracle {
 public:
-    CubeListOff(const Space& s, const Cover& off) : s_(s), off_(off), w_(s.words()) {
+    CubeListOff(const Space& s, const Cover& off)
+        : s_(s), off_(off), w_(s.words()), index_(s, off.size() < kIndexedOffCubes ? 0 : off.size()) {
         dist_.resize(off.size());
         reach_.resize(static_cast<std::size_t>(w_));
+        if (off.size() >= kIndexedOffCubes)
+            for (std::size_t r = 0; r < off.size(); ++r) index_.file(r, off[r], true);
     }
 
+    // Past this many OFF cubes they are found through the index; below it a pass over all of them,
+    // with loops the compiler unrolls, costs less.
+    static constexpr std::size_t kIndexedOffCubes = 512;
+
+    // The distances of the OFF cubes near the cube, pinning the parts each one at distance 1
+    // blocks; then the OFF cubes that can matter: those pinning a part, and those within reach of
+    // the cube and its free parts (the others can never meet it).
     void start(const Word* cp, Word* free) override {
         rel_.clear();
         changed_.clear();
         const Word* full = s_.full();
         for (int k = 0; k < w_; ++k) free[k] = full[k] & ~cp[k];
-        // The common shapes get loops the compiler can unroll.
-        int wi = s_.inputWords();
-        if (wi == 1 && w_ == 2)
-            startWith<1, 2>(cp, free);
-        else if (wi == 2 && w_ == 3)
-            startWith<2, 3>(cp, free);
-        else if (wi == 1 && w_ == 3)
-            startWith<1, 3>(cp, free);
-        else if (wi == 2 && w_ == 4)
-            startWith<2, 4>(cp, free);
-        else if (wi == 3 && w_ == 4)
-            startWith<3, 4>(cp, free);
-        else if (wi == 3 && w_ == 5)
-            startWith<3, 5>(cp, free);
-        else if (wi == 4 && w_ == 5)
-            startWith<4, 5>(cp, free);
-        else if (wi == 4 && w_ == 6)
-            startWith<4, 6>(cp, free);
-        else
-            startWith<0, 0>(cp, free);
+        if (off_.size() < kIndexedOffCubes) {
+            scanAll(cp, free);
+            return;
+        }
+        index_.mayBeNear(cp, near_);
+        forEachInSet(near_, [&](std::size_t r) {
+            dist_[r] = s_.distance(cp, off_[r]);
+            if (dist_[r] == 1) pin(cp, free, off_[r]);
+        });
+        for (int k = 0; k < w_; ++k) reach_[static_cast<std::size_t>(k)] = cp[k] | free[k];
+        index_.mayMeet(reach_.data(), may_);
+        for (std::size_t wd = 0; wd < may_.size(); ++wd) may_[wd] |= near_[wd];
+        forEachInSet(may_, [&](std::size_t r) {
+            bool near = (near_[r / 64] >> (r % 64)) & 1U;
+            if (near && dist_[r] == 1) {
+                rel_.push_back(r);
+                return;
+            }
+            if (!s_.intersects(reach_.data(), off_[r])) return;
+            if (!near) dist_[r] = s_.distance(cp, off_[r]);
+            rel_.push_back(r);
+        });
     }
 
     // Parts that may still be raised: a single OFF cube at distance 1 pins its disjoint part.
@@ -120,12 +133,41 @@ public:
 
     std::size_t testCost() const override { return rel_.size() + 1; }
     bool meets(const Word* c) const override {
-        for (std::size_t r = 0; r < off_.size(); ++r)
-            if (s_.intersects(c, off_[r])) return true;
-        return false;
+        if (off_.size() < kIndexedOffCubes) {
+            for (std::size_t r = 0; r < off_.size(); ++r)
+                if (s_.intersects(c, off_[r])) return true;
+            return false;
+        }
+        index_.mayMeet(c, meetScratch_);
+        bool any = false;
+        forEachInSet(meetScratch_, [&](std::size_t r) { any = any || s_.intersects(c, off_[r]); });
+        return any;
     }
 
 private:
+    // start() by a pass over every OFF cube; the common shapes get loops the compiler can unroll.
+    void scanAll(const Word* cp, Word* free) {
+        int wi = s_.inputWords();
+        if (wi == 1 && w_ == 2)
+            startWith<1, 2>(cp, free);
+        else if (wi == 2 && w_ == 3)
+            startWith<2, 3>(cp, free);
+        else if (wi == 1 && w_ == 3)
+            startWith<1, 3>(cp, free);
+        else if (wi == 2 && w_ == 4)
+            startWith<2, 4>(cp, free);
+        else if (wi == 3 && w_ == 4)
+            startWith<3, 4>(cp, free);
+        else if (wi == 3 && w_ == 5)
+            startWith<3, 5>(cp, free);
+        else if (wi == 4 && w_ == 5)
+            startWith<4, 5>(cp, free);
+        else if (wi == 4 && w_ == 6)
+            startWith<4, 6>(cp, free);
+        else
+            startWith<0, 0>(cp, free);
+    }
+
     // start() for cubes of WI input words and W words in all (0: the space's own counts): the
     // distances, pinning the parts each OFF cube at distance 1 blocks as it is met.
     template <int WI, int W>
@@ -210,6 +252,9 @@ private:
     std::vector<Word> reach_;
     std::vector<std::size_t> changed_;
     std::vector<std::size_t> rel_;  // the OFF cubes that can still matter for this cube
+    CubeIndex index_;
+    std::vector<Word> near_, may_;
+    mutable std::vector<Word> meetScratch_;
 };
 
 // The OFF-set as a point bitmap: every test looks at the points themselves, so nothing is kept
