@@ -22,8 +22,11 @@ struct LiteralCounts {
     bool anyLiteral = false;
 };
 
-LiteralCounts countLiterals(const Space& s, const Cover& g) {
-    LiteralCounts lc;
+// The counts are kept from call to call (the recursions ask at every node, and each uses them up
+// before going deeper): the reference stays valid until the next call.
+const LiteralCounts& countLiterals(const Space& s, const Cover& g) {
+    thread_local LiteralCounts lc;
+    lc.anyLiteral = false;
     lc.zeros.assign(static_cast<std::size_t>(s.inputs()), 0);
     lc.ones.assign(static_cast<std::size_t>(s.inputs()), 0);
     for (std::size_t i = 0; i < g.size(); ++i) {
@@ -129,12 +132,6 @@ void cofactorVarInto(const Space& s, const Cover& g, int var, unsigned bit, Cove
         Space::setInputBits(d, var, 3);
     }
     (void)s;
-}
-
-Cover cofactorVar(const Space& s, const Cover& g, int var, unsigned bit) {
-    Cover out(s.words());
-    cofactorVarInto(s, g, var, bit, out);
-    return out;
 }
 
 // Covers reused by a recursion, one per depth, so that its cofactors do not allocate each time.
@@ -383,9 +380,11 @@ Cover mergeHalves(const Space& s, const Cover& c0, const Cover& c1, int var) {
 
 namespace {
 
+thread_local ScratchCovers complementScratch;
+
 // `budget`, when given, is the number of cubes the merges may still produce in all; at 0 the
 // recursion gives up and returns nothing useful.
-Cover complementCore(const Space& s, const Cover& g, std::size_t* budget = nullptr) {
+Cover complementCore(const Space& s, const Cover& g, std::size_t* budget = nullptr, std::size_t depth = 0) {
     Cover out(s.words());
     if (budget && *budget == 0) return out;
     if (g.empty()) {
@@ -394,7 +393,7 @@ Cover complementCore(const Space& s, const Cover& g, std::size_t* budget = nullp
     }
     if (hasFullCube(s, g)) return out;
     if (g.size() == 1) return singleCubeComplement(s, g[0]);
-    LiteralCounts lc = countLiterals(s, g);
+    const LiteralCounts& lc = countLiterals(s, g);
     if (!lc.anyLiteral) {
         std::vector<Word> acc;
         if (outputsUnionFull(s, g, acc)) return out;
@@ -404,8 +403,11 @@ Cover complementCore(const Space& s, const Cover& g, std::size_t* budget = nullp
         return out;
     }
     int var = mostFrequent(s, lc);
-    Cover c0 = complementCore(s, cofactorVar(s, g, var, 1), budget);
-    Cover c1 = complementCore(s, cofactorVar(s, g, var, 2), budget);
+    Cover& next = complementScratch.at(depth, s.words());
+    cofactorVarInto(s, g, var, 1, next);
+    Cover c0 = complementCore(s, next, budget, depth + 1);
+    cofactorVarInto(s, g, var, 2, next);
+    Cover c1 = complementCore(s, next, budget, depth + 1);
     out = mergeHalves(s, c0, c1, var);
     if (budget) *budget -= std::min(*budget, out.size());
     return out;
