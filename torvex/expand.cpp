@@ -365,16 +365,30 @@ public:
         // Cubes are filed by their first inputs; only the files whose parts lie inside the reach's
         // are looked through. A cube grown since it was filed is still found: its old parts lie
         // inside its new ones.
+        // The keys lying inside the reach's: each input of the key takes one of the values the
+        // reach allows (a cube is never empty in an input, so no other key is ever filed).
         Word reachKey = reach_[0] & keyMask_;
-        for (Word key = reachKey;; key = (key - 1) & reachKey) {
+        keys_.assign(1, 0);
+        for (int v = 0; 2 * v < std::countr_one(keyMask_); ++v) {
+            Word bits = (reachKey >> (2 * v)) & 3;
+            std::size_t n = keys_.size();
+            if (bits == 3) {
+                for (std::size_t t = 0; t < n; ++t) {
+                    keys_.push_back(keys_[t] | (Word{2} << (2 * v)));
+                    keys_.push_back(keys_[t] | (Word{3} << (2 * v)));
+                    keys_[t] |= Word{1} << (2 * v);
+                }
+            } else {
+                for (std::size_t t = 0; t < n; ++t) keys_[t] |= bits << (2 * v);
+            }
+        }
+        for (Word key : keys_)
             for (std::size_t i : files_[key]) {
                 if (i == self || covered[i] || !s_.contains(reach_.data(), cands[i])) continue;
                 alive_.push_back(i);
                 infeasible_[i] = 0;
                 checked_[i] = 0;
             }
-            if (key == 0) break;
-        }
         std::sort(alive_.begin(), alive_.end());
         bool candidatesLeft = !alive_.empty();
         for (bool first = true;; first = false) {
@@ -578,6 +592,7 @@ private:
     std::vector<char> checked_;
     Word keyMask_ = 0;
     std::vector<std::vector<std::size_t>> files_;
+    std::vector<Word> keys_;
 };
 
 }  // namespace
