@@ -300,8 +300,9 @@ Cover minimiseHeuristic(const Problem& p) {
     // Where the loop found much to gain, a few more starts from the best cover, each reduced in a
     // shuffled order, often find more: while each start keeps up with the best and ends better.
     // Covers of more than 1200 cubes are left alone: there each start costs more than the whole
-    // loop did.
-    if (mainGain >= 3 && best.cubes <= 1200) {
+    // loop did. On cube lists the limit is 200 cubes: past it the starts have been seen to cost
+    // much and gain nothing (soar, cordic, ti).
+    if (mainGain >= 3 && best.cubes <= (smallEnoughForPoints(s) ? 1200U : 200U)) {
         for (int round = 0; round < 4 && !f.empty(); ++round) {
             Cover g = ops->reduce(f, reduceOrder(s, f, 2 + round));
             // Every other start also grows the heaviest cubes first.
