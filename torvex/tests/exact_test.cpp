@@ -231,6 +231,44 @@ TEST(MinimumCover, ReportsASearchCutShort) {
     EXPECT_FALSE(s.complete);
 }
 
+TEST(MinimumCover, AWorkBudgetEndsTheSearchAtTheSamePlaceEveryTime) {
+    std::mt19937 rng(5);
+    CoverMatrix m;
+    m.columns = 60;
+    for (int r = 0; r < 120; ++r) {
+        std::vector<int> row;
+        for (int c = 0; c < 60; ++c)
+            if (rng() % 100 < 8) row.push_back(c);
+        if (row.empty()) row.push_back(static_cast<int>(rng() % 60));
+        m.rows.push_back(row);
+    }
+    SearchLimits unlimited;
+    CoverSearch full = solveMinimumCover(m, m.columns + 1, unlimited);
+    ASSERT_TRUE(full.found && full.complete);
+    for (long work : {0L, 20000L, 200000L}) {
+        SearchLimits limits;
+        limits.maxWork = work;
+        limits.nodeSteps = 5;
+        CoverSearch a = solveMinimumCover(m, m.columns + 1, limits);
+        CoverSearch b = solveMinimumCover(m, m.columns + 1, limits);
+        EXPECT_EQ(a.found, b.found) << work;
+        EXPECT_EQ(a.columns, b.columns) << work;
+        EXPECT_EQ(a.complete, b.complete) << work;
+        if (a.found) {
+            EXPECT_TRUE(covers(m, a.columns)) << work;
+            EXPECT_GE(a.columns.size(), full.columns.size()) << work;
+        }
+    }
+    SearchLimits none;
+    none.maxWork = 0;
+    EXPECT_FALSE(solveMinimumCover(m, m.columns + 1, none).complete);
+    SearchLimits ample;
+    ample.maxWork = 1L << 40;
+    CoverSearch enough = solveMinimumCover(m, m.columns + 1, ample);
+    EXPECT_TRUE(enough.complete);
+    EXPECT_EQ(enough.columns.size(), full.columns.size());
+}
+
 // ---- Exact minimisation ----
 
 TEST(ExactMinimum, RandomFunctionsMatchExhaustiveSearch) {

@@ -3,6 +3,7 @@
 
 #include "torvex/points.h"
 #include "torvex/cover_algebra.h"
+#include "torvex/cube_index.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,41 @@ TEST(CoverAlgebra, UncoveredPointFoundOnlyWhereThereIsOne) {
     }
     EXPECT_GT(shown, 10);
     EXPECT_LT(shown, 50);
+}
+
+TEST(CubeIndex, CandidatesHoldEveryCubeThatMeetsOrIsNear) {
+    // The index's answers are supersets of the exact ones, and no wider than the cubes filed; a
+    // cube taken out of the index is no longer offered.
+    std::mt19937 rng(11);
+    std::vector<Word> may, near;
+    for (int trial = 0; trial < 40; ++trial) {
+        Space s(3 + trial % 40, 1 + trial % 70);  // several input and output words
+        Cover f = randomCover(s, rng, 1 + trial * 4, trial % 2 == 0);
+        CubeIndex index(s, f.size());
+        for (std::size_t k = 0; k < f.size(); ++k) index.file(k, f[k], true);
+        index.file(0, f[0], false);
+        for (int q = 0; q < 20; ++q) {
+            std::vector<Word> c = randomCube(s, rng, q % 2 == 0);
+            index.mayMeet(c.data(), may);
+            index.mayBeNear(c.data(), near);
+            for (std::size_t k = 0; k < f.size(); ++k) {
+                bool inMay = (may[k / 64] >> (k % 64)) & 1U;
+                bool inNear = (near[k / 64] >> (k % 64)) & 1U;
+                if (k == 0) {
+                    ASSERT_FALSE(inMay);
+                    continue;
+                }
+                if (s.intersects(f[k], c.data())) {
+                    ASSERT_TRUE(inMay) << trial << " " << k;
+                }
+                if (s.distance(f[k], c.data()) <= 1) {
+                    ASSERT_TRUE(inNear) << trial << " " << k;
+                }
+            }
+            for (std::size_t k = f.size(); k < may.size() * 64; ++k) {
+                ASSERT_FALSE((may[k / 64] >> (k % 64)) & 1U);
+                ASSERT_FALSE((near[k / 64] >> (k % 64)) & 1U);
+            }
+        }
+    }
 }
