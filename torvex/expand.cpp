@@ -314,8 +314,16 @@ public:
             int k = bit / 64;
             Word mask = Word{1} << (bit % 64);
             if (!(free[k] & mask)) continue;
+            // Only the pairs the raise adds can meet the OFF-set: the cube's points with the
+            // input at its new value, or its points at the new output.
             std::copy_n(cp, w_, grown.data());
-            grown[static_cast<std::size_t>(k)] |= mask;
+            if (k < s_.inputWords()) {
+                Word pair = (mask & s_.low(k)) ? mask | (mask << 1) : mask | (mask >> 1);
+                grown[static_cast<std::size_t>(k)] = (cp[k] & ~pair) | mask;
+            } else {
+                for (int x = s_.inputWords(); x < w_; ++x) grown[static_cast<std::size_t>(x)] = 0;
+                grown[static_cast<std::size_t>(k)] = mask;
+            }
             if (g_.meets(off_, grown.data())) continue;
             cp[k] |= mask;
         }
