@@ -505,9 +505,12 @@ ExactResult minimiseExact(const Problem& p) {
         }
     }
     if (!whole) {
-        // To start with, the row of one care point of each ON cube.
+        // To start with, the row of one care point of each ON cube, and of a point each cube of
+        // the heuristic's cover holds alone: where that cover is a minimum, these rows alone often
+        // prove it.
         for (auto& row : missedRows(s, primes, p.on, p.dontCare, Cover(s.words())))
             matrix.rows.push_back(std::move(row));
+        for (auto& row : ownRows(s, primes, result.cover, p.dontCare)) matrix.rows.push_back(std::move(row));
     }
     auto deadline = start + std::chrono::seconds(55);
     CoverSearch search;

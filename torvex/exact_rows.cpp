@@ -297,6 +297,27 @@ std::vector<std::vector<int>> missedRows(const Space& s, const Cover& primes, co
     return rows;
 }
 
+std::vector<std::vector<int>> ownRows(const Space& s, const Cover& primes, const Cover& cover,
+                                      const Cover& dontCare) {
+    std::vector<std::vector<int>> rows;
+    std::vector<Word> point(static_cast<std::size_t>(s.words()));
+    std::vector<const Word*> cubes;
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        cubes.clear();
+        for (std::size_t j = 0; j < cover.size(); ++j)
+            if (j != i && s.intersects(cover[j], cover[i])) cubes.push_back(cover[j]);
+        for (std::size_t j = 0; j < dontCare.size(); ++j)
+            if (s.intersects(dontCare[j], cover[i])) cubes.push_back(dontCare[j]);
+        std::vector<Word> region(cover[i], cover[i] + s.words());
+        if (!findMissed(s, region, cubes, point.data())) continue;
+        std::vector<int> row;
+        for (std::size_t c = 0; c < primes.size(); ++c)
+            if (s.contains(primes[c], point.data())) row.push_back(static_cast<int>(c));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cover& dontCare,
                 std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, long maxNodes,
                 CoverMatrix& matrix) {

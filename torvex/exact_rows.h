@@ -19,6 +19,11 @@ bool regionRows(const Space& s, const Cover& primes, const Cover& on, const Cove
                 std::chrono::steady_clock::time_point deadline, std::size_t maxEntries, long maxNodes,
                 CoverMatrix& matrix);
 
+// For each cube of `cover` with a care point no other cube of it holds, the row of one such point:
+// a cover of the function with as few cubes as `cover` needs a prime for each of those rows.
+std::vector<std::vector<int>> ownRows(const Space& s, const Cover& primes, const Cover& cover,
+                                      const Cover& dontCare);
+
 // For each ON cube with a care point `cover` misses, the row of one such point (the primes holding
 // it): what a cover chosen from rows listed so far must also satisfy.
 std::vector<std::vector<int>> missedRows(const Space& s, const Cover& primes, const Cover& on,

@@ -356,6 +356,49 @@ TEST(ExactMinimum, ProvenOnProblemsTooWideToListPoints) {
     }
 }
 
+TEST(ExactMinimum, OwnRowsListThePrimesOfAPointOnlyOneCubeHolds) {
+    // Each case: the function, its cover, and the rows (primes as text) expected, one for each cube
+    // with a care point no other cube of the cover holds.
+    struct Case {
+        const char* pla;
+        std::vector<const char*> cover;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {{"1--"}, {"-1-"}}},
+        // Majority: each prime holds one point alone.
+        {".i 3\n.o 1\n11- 1\n1-1 1\n-11 1\n.e\n", {"11-", "1-1", "-11"}, {{"11-"}, {"1-1"}, {"-11"}}},
+        // The points only 1-- holds are don't cares: it gives no row.
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n10- -\n.e\n", {"1--", "-1-"}, {{"-1-"}}},
+    };
+    for (const Case& c : cases) {
+        PlaReadResult r = parsePla(c.pla);
+        ASSERT_TRUE(r.ok) << r.error;
+        Problem p = makeProblem(r.pla);
+        Cover onAndDc = p.on;
+        onAndDc.append(p.dontCare);
+        Cover primes = allPrimes(p.space, onAndDc);
+        auto text = [&](const Word* cube) {
+            std::string out;
+            for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
+            return out;
+        };
+        Cover cover(p.space.words());
+        for (const char* want : c.cover)
+            for (std::size_t i = 0; i < primes.size(); ++i)
+                if (text(primes[i]) == want) cover.push(primes[i]);
+        ASSERT_EQ(cover.size(), c.cover.size()) << c.pla;
+        std::vector<std::vector<std::string>> got;
+        for (const auto& row : ownRows(p.space, primes, cover, p.dontCare)) {
+            std::vector<std::string> texts;
+            for (int col : row) texts.push_back(text(primes[static_cast<std::size_t>(col)]));
+            std::sort(texts.begin(), texts.end());
+            got.push_back(texts);
+        }
+        EXPECT_EQ(got, c.rows) << c.pla;
+    }
+}
+
 TEST(ExactMinimum, MissedRowsListThePrimesOfAPointTheCoverLeaves) {
     // Each case: the function, the cover checked, and the primes (as text) each row must list.
     struct Case {
