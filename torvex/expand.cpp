@@ -622,8 +622,10 @@ Cover expandWith(const Space& s, const Cover& f, OffOracle& off, bool heaviestFi
     }
     std::vector<char> keep(work.size());
     for (std::size_t i = 0; i < work.size(); ++i) keep[i] = !covered[i];
+    // Every cube left is a prime, and no prime lies inside another: a cube inside the prime some
+    // cube grew into lies inside that cube's reach all the while, so it was flagged covered. No
+    // containment pass is needed.
     work.keepWhere(keep);
-    removeContained(s, work);
     return work;
 }
 

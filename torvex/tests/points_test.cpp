@@ -4,6 +4,7 @@
 #include "torvex/points.h"
 #include "torvex/cover_algebra.h"
 #include "torvex/cube_index.h"
+#include "torvex/heuristic.h"
 
 #include <gtest/gtest.h>
 
@@ -245,5 +246,38 @@ TEST(CubeIndex, CandidatesHoldEveryCubeThatMeetsOrIsNear) {
                 ASSERT_FALSE((near[k / 64] >> (k % 64)) & 1U);
             }
         }
+    }
+}
+
+TEST(Expand, GivesPrimesNoneInsideAnother) {
+    // Over the points (9 inputs) and over cube lists (18 inputs): every cube EXPAND returns stays
+    // off the OFF-set, cannot grow by any part, and lies inside no other.
+    std::mt19937 rng(13);
+    for (int trial = 0; trial < 16; ++trial) {
+        Space s(trial % 2 == 0 ? 9 : 18, 1 + trial % 3);
+        Cover on = randomCover(s, rng, 10 + trial * 3, trial % 4 < 2);
+        Cover off = complement(s, on);
+        Cover e = expand(s, on, off);
+        std::vector<Word> grown(static_cast<std::size_t>(s.words()));
+        auto meetsOff = [&](const Word* c) {
+            for (std::size_t k = 0; k < off.size(); ++k)
+                if (s.intersects(c, off[k])) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            ASSERT_FALSE(meetsOff(e[i])) << trial;
+            for (int k = 0; k < s.words(); ++k)
+                for (Word bits = s.full()[k] & ~e[i][k]; bits; bits &= bits - 1) {
+                    std::copy_n(e[i], s.words(), grown.data());
+                    grown[static_cast<std::size_t>(k)] |= Word{1} << std::countr_zero(bits);
+                    ASSERT_TRUE(meetsOff(grown.data())) << "trial " << trial << " cube " << i << " can grow";
+                }
+            for (std::size_t j = 0; j < e.size(); ++j)
+                if (j != i) {
+                    ASSERT_FALSE(s.contains(e[j], e[i])) << "trial " << trial;
+                }
+        }
+        // And the cover still holds the ON-set.
+        for (std::size_t i = 0; i < on.size(); ++i) ASSERT_TRUE(coveredBy(s, on[i], e)) << trial;
     }
 }
