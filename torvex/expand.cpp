@@ -358,7 +358,11 @@ public:
         for (std::size_t i = 0; i < cands.size(); ++i) files_[cands[i][0] & keyMask_].push_back(i);
     }
 
+    // The cubes the last run() flagged covered.
+    const std::vector<std::size_t>& lastCovered() const { return lastCovered_; }
+
     void run(Word* cube, const Cover& cands, std::vector<char>& covered, std::size_t self) {
+        lastCovered_.clear();
         std::copy_n(cube, w_, cp_.data());
         off_.start(cp_.data(), free_.data());
         // Only cubes inside the cube and its free parts can ever be swallowed.
@@ -430,7 +434,7 @@ public:
         }
         // Anything the prime now holds is covered.
         for (std::size_t i : alive_)
-            if (!covered[i] && s_.contains(cp_.data(), cands[i])) covered[i] = 1;
+            if (!covered[i] && s_.contains(cp_.data(), cands[i])) cover(covered, i);
         std::copy_n(cp_.data(), w_, cube);
     }
 
@@ -463,7 +467,7 @@ private:
             }
             if (outputRaised) ++raisedParts;
             if (inside) {
-                covered[i] = 1;
+                cover(covered, i);
                 continue;
             }
             if (outside) continue;
@@ -506,7 +510,7 @@ private:
                 if (extra) inside = false;
             }
             if (inside) {
-                covered[i] = 1;
+                cover(covered, i);
                 continue;
             }
             if (outside) continue;
@@ -601,6 +605,12 @@ private:
     Word keyMask_ = 0;
     std::vector<std::vector<std::size_t>> files_;
     std::vector<Word> keys_;
+    std::vector<std::size_t> lastCovered_;
+
+    void cover(std::vector<char>& covered, std::size_t i) {
+        covered[i] = 1;
+        lastCovered_.push_back(i);
+    }
 };
 
 }  // namespace
@@ -634,13 +644,15 @@ Cover expandTowardsEachOther(const Space& s, const Cover& reduced, OffOracle& of
     CubeExpander ex(s, off);
     ex.fileCandidates(reduced);
     std::vector<Word> cube(static_cast<std::size_t>(s.words()));
+    std::vector<char> covered(reduced.size(), 0);
     for (std::size_t i = 0; i < reduced.size(); ++i) {
-        std::vector<char> covered(reduced.size(), 0);
         std::copy_n(reduced[i], s.words(), cube.data());
         ex.run(cube.data(), reduced, covered, i);
         bool gain = false;
-        for (std::size_t j = 0; j < reduced.size(); ++j)
-            if (j != i && covered[j]) gain = true;
+        for (std::size_t j : ex.lastCovered()) {
+            gain = gain || j != i;
+            covered[j] = 0;  // each cube starts afresh
+        }
         if (gain) added.push(cube.data());
     }
     return added;
