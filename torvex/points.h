@@ -54,18 +54,22 @@ public:
     void forEachRow(const Word* c, Fn&& fn) const {
         Word pat = lowMask_;
         std::uint32_t fixedMask = 0, fixedValue = 0;
-        for (int i = 0; i < s_.inputs(); ++i) {
-            unsigned b = Space::inputBits(c, i);
-            if (b == 0) return;
-            if (i < 6) {
-                if (b == 1)
-                    pat &= kLow0[i];
-                else if (b == 2)
-                    pat &= ~kLow0[i];
-            } else if (b != 3) {
-                std::uint32_t bit = std::uint32_t{1} << (i - 6);
-                fixedMask |= bit;
-                if (b == 2) fixedValue |= bit;
+        // Only the inputs with a literal matter: they are found a word at a time.
+        for (int k = 0; k < s_.inputWords(); ++k) {
+            Word x = c[k];
+            Word low = s_.low(k);
+            if (((x | (x >> 1)) & low) != low) return;  // empty in some input
+            for (Word lits = (x & (x >> 1) & low) ^ low; lits; lits &= lits - 1) {
+                int at = std::countr_zero(lits);
+                int i = k * 32 + at / 2;
+                bool one = (x >> (at + 1)) & 1U;
+                if (i < 6) {
+                    pat &= one ? ~kLow0[i] : kLow0[i];
+                } else {
+                    std::uint32_t bit = std::uint32_t{1} << (i - 6);
+                    fixedMask |= bit;
+                    if (one) fixedValue |= bit;
+                }
             }
         }
         std::uint32_t freeMask = highMask_ & ~fixedMask;
