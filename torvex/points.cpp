@@ -74,6 +74,25 @@ bool PointGrid::meets(const std::vector<Word>& set, const Word* c) const {
     return hit;
 }
 
+namespace {
+
+// Calls fn(v, bits of c at v) for each input where c has a literal and `free` still allows the
+// other value, in increasing order.
+template <class Fn>
+void forEachFreeLiteral(const Space& s, const Word* c, const Word* free, Fn&& fn) {
+    for (int k = 0; k < s.inputWords(); ++k) {
+        Word low = s.low(k);
+        Word literal = (c[k] & (c[k] >> 1) & low) ^ low;
+        Word open = (free[k] | (free[k] >> 1)) & low;
+        for (Word bits = literal & open; bits; bits &= bits - 1) {
+            int at = std::countr_zero(bits);
+            fn(k * 32 + at / 2, static_cast<unsigned>(c[k] >> at) & 3U);
+        }
+    }
+}
+
+}  // namespace
+
 void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free) const {
     const Space& s = s_;
     std::size_t m = static_cast<std::size_t>(s.outputs());
@@ -108,9 +127,7 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
                 free[wi + static_cast<int>(j / 64)] &= ~(Word{1} << (j % 64));
                 break;
             }
-    for (int v = 0; v < s.inputs(); ++v) {
-        unsigned b = Space::inputBits(c, v);
-        if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
+    forEachFreeLiteral(s, c, free, [&](int v, unsigned b) {
         bool hit = false;
         if (v < 6) {
             int shift = 1 << v;
@@ -129,7 +146,7 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
             }
         }
         if (hit) Space::setInputBits(free, v, 0);
-    }
+    });
 }
 
 void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const {
@@ -146,9 +163,7 @@ void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, i
     if (bases.empty()) return;
     Word acc = 0;
     for (std::size_t base : bases) acc |= set[base + jj];
-    for (int v = 0; v < s_.inputs(); ++v) {
-        unsigned b = Space::inputBits(c, v);
-        if (b == 3 || b == 0 || !Space::inputBits(free, v)) continue;
+    forEachFreeLiteral(s_, c, free, [&](int v, unsigned b) {
         bool hit = false;
         if (v < 6) {
             int shift = 1 << v;
@@ -163,7 +178,7 @@ void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, i
                 }
         }
         if (hit) Space::setInputBits(free, v, 0);
-    }
+    });
 }
 
 std::vector<Word> PointGrid::complement(const std::vector<Word>& set) const {
