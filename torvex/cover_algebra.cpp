@@ -194,26 +194,39 @@ bool smallTable(const Space& s, const Cover& g, const LiteralMasks& lm, SmallTab
     static constexpr Word kPattern[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
                                          0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
     std::size_t highAll = words - 1;  // the word index bits (inputs 6 and up)
+    // The table variable of each input used, so that a cube's literals are read a word at a time.
+    thread_local std::vector<int> position;
+    if (position.size() < static_cast<std::size_t>(s.inputs()))
+        position.assign(static_cast<std::size_t>(s.inputs()), -1);
+    for (int v = 0; v < k; ++v) position[static_cast<std::size_t>(t.vars[static_cast<std::size_t>(v)])] = v;
+    int wi = s.inputWords();
     for (std::size_t c = 0; c < g.size(); ++c) {
         // The cube's rows: a pattern within each word for the first six inputs, and the words whose
         // index agrees with its literals on the others.
         Word pat = lastMask;
         std::size_t fixedMask = 0, fixedValue = 0;
         bool empty = false;
-        for (int v = 0; v < k; ++v) {
-            unsigned b = Space::inputBits(g[c], t.vars[static_cast<std::size_t>(v)]);
-            if (b == 3) continue;
-            if (b == 0) {
-                empty = true;
-                break;
-            }
-            bool one = b == 2;
-            if (v < 6) {
-                pat &= one ? kPattern[v] : ~kPattern[v];
-            } else {
-                std::size_t bit = std::size_t{1} << (v - 6);
-                fixedMask |= bit;
-                if (one) fixedValue |= bit;
+        const Word* cube = g[c];
+        for (int w = 0; w < wi && !empty; ++w) {
+            Word x = cube[w];
+            Word low = s.low(w);
+            for (Word lits = (x & (x >> 1) & low) ^ low; lits; lits &= lits - 1) {
+                int at = std::countr_zero(lits);
+                int v = position[static_cast<std::size_t>(w * 32 + at / 2)];
+                if (v < 0) continue;  // only the inputs some cube has a literal in
+                unsigned b = static_cast<unsigned>(x >> at) & 3U;
+                if (b == 0) {
+                    empty = true;
+                    break;
+                }
+                bool one = b == 2;
+                if (v < 6) {
+                    pat &= one ? kPattern[v] : ~kPattern[v];
+                } else {
+                    std::size_t bit = std::size_t{1} << (v - 6);
+                    fixedMask |= bit;
+                    if (one) fixedValue |= bit;
+                }
             }
         }
         if (empty) continue;
@@ -224,6 +237,7 @@ bool smallTable(const Space& s, const Cover& g, const LiteralMasks& lm, SmallTab
             sub = (sub - freeMask) & freeMask;
         } while (sub != 0);
     }
+    for (int v = 0; v < k; ++v) position[static_cast<std::size_t>(t.vars[static_cast<std::size_t>(v)])] = -1;
     // Rows nobody covers become the set bits: the complement.
     for (auto& w : t.rows) w = ~w;
     t.rows[words - 1] &= lastMask;
