@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -652,11 +653,21 @@ namespace {
 // "-" only inside cubes with v "-". Small groups are compared pairwise.
 class ContainmentFinder {
 public:
-    ContainmentFinder(const Space& s, const Cover& g, std::vector<char>& dead) : s_(s), g_(g), dead_(dead) {}
+    ContainmentFinder(const Space& s, const Cover& g, std::vector<char>& dead,
+                      std::chrono::steady_clock::time_point deadline)
+        : s_(s), g_(g), dead_(dead), deadline_(deadline) {}
+
+    // Whether the deadline passed before the search ended (what it found so far is still right).
+    bool stopped() const { return stopped_; }
 
     void find(const std::vector<std::size_t>& inner, const std::vector<std::size_t>& outer, int v,
               std::size_t depth = 0) {
-        if (inner.empty() || outer.empty()) return;
+        if (inner.empty() || outer.empty() || stopped_) return;
+        if ((++calls_ & 1023) == 0 && deadline_ != std::chrono::steady_clock::time_point::max() &&
+            std::chrono::steady_clock::now() > deadline_) {
+            stopped_ = true;
+            return;
+        }
         if (v >= s_.inputs() || inner.size() * outer.size() <= 256) {
             for (std::size_t i : inner) {
                 if (dead_[i]) continue;
@@ -696,6 +707,9 @@ private:
     const Space& s_;
     const Cover& g_;
     std::vector<char>& dead_;
+    std::chrono::steady_clock::time_point deadline_;
+    bool stopped_ = false;
+    unsigned long calls_ = 0;
     // std::deque keeps each level in place while deeper ones are added.
     std::deque<Level> levels_;
 };
@@ -742,8 +756,12 @@ void dropContainedPairwise(const Space& s, const Cover& g, const std::vector<std
 }  // namespace
 
 void removeContained(const Space& s, Cover& g) {
+    removeContained(s, g, std::chrono::steady_clock::time_point::max());
+}
+
+bool removeContained(const Space& s, Cover& g, std::chrono::steady_clock::time_point deadline) {
     std::size_t n = g.size();
-    if (n < 2) return;
+    if (n < 2) return true;
     // Duplicates first (the first of each kept), so that containment among the rest is strict.
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -763,12 +781,14 @@ void removeContained(const Space& s, Cover& g) {
     if (distinct.size() <= kPairwiseContainment) {
         dropContainedPairwise(s, g, distinct, dead);
     } else {
-        ContainmentFinder finder(s, g, dead);
+        ContainmentFinder finder(s, g, dead, deadline);
         finder.find(distinct, distinct, 0);
+        if (finder.stopped()) return false;
     }
     std::vector<char> keep(n);
     for (std::size_t i = 0; i < n; ++i) keep[i] = !dead[i];
     g.keepWhere(keep);
+    return true;
 }
 
 }  // namespace torvex

@@ -4,6 +4,8 @@
 
 #include "torvex/cube.h"
 
+#include <chrono>
+
 namespace torvex {
 
 // The cubes of g that meet c, each widened by the parts c does not have (the cofactor g_c).
@@ -32,5 +34,8 @@ bool complementSupercube(const Space& s, const Cover& g, Word* out);
 
 // Removes cubes contained in another cube of the cover (single cube containment) and duplicates.
 void removeContained(const Space& s, Cover& g);
+
+// The same, unless the deadline passes first on a large cover: then false and g as it was.
+bool removeContained(const Space& s, Cover& g, std::chrono::steady_clock::time_point deadline);
 
 }  // namespace torvex

@@ -66,7 +66,10 @@ struct PrimeGen {
                 }
             }
         work += prod.size();
-        removeContained(s, prod);
+        if (!removeContained(s, prod, deadline)) {
+            overflow = true;
+            return Cover(w);
+        }
         return run(prod);
     }
 
@@ -124,7 +127,10 @@ struct PrimeGen {
                     same = same && g[i][k] == g[0][k];
                 }
             out = g;
-            removeContained(s, out);
+            if (!removeContained(s, out, deadline)) {
+                overflow = true;
+                return Cover(w);
+            }
             if (same) return out;
             // Else the outputs are split in two halves, each half keeping the cubes it has.
             int total = 0;
@@ -203,7 +209,10 @@ struct PrimeGen {
                 }
             }
         work += meets.size();
-        removeContained(s, meets);
+        if (!removeContained(s, meets, deadline)) {
+            overflow = true;
+            return Cover(w);
+        }
         out.reserve(p0.size() + p1.size() + meets.size());
         for (std::size_t i = 0; i < p0.size(); ++i)
             if (!inside0[i]) {
