@@ -668,6 +668,9 @@ public:
             stopped_ = true;
             return;
         }
+        // Inputs where every cube of `outer` is "-" hold whatever `inner` has: only the next input
+        // where some outer cube has a literal splits anything.
+        if (v < s_.inputs() && inner.size() * outer.size() > 256) v = nextOuterLiteral(outer, v);
         if (v >= s_.inputs() || inner.size() * outer.size() <= 256) {
             for (std::size_t i : inner) {
                 if (dead_[i]) continue;
@@ -704,6 +707,22 @@ private:
     struct Level {
         std::vector<std::size_t> in[4], out[4], both;
     };
+
+    // The first input from v on where some cube of `outer` has a literal (the input count if none).
+    int nextOuterLiteral(const std::vector<std::size_t>& outer, int v) const {
+        for (int k = v / 32; k < s_.inputWords(); ++k) {
+            Word low = s_.low(k);
+            Word literal = 0;
+            for (std::size_t j : outer) {
+                Word c = g_[j][k];
+                literal |= (c & (c >> 1) & low) ^ low;
+                if (literal == low) break;
+            }
+            if (k == v / 32) literal &= ~Word{0} << (2 * (v % 32));
+            if (literal) return k * 32 + std::countr_zero(literal) / 2;
+        }
+        return s_.inputs();
+    }
     const Space& s_;
     const Cover& g_;
     std::vector<char>& dead_;
