@@ -449,7 +449,7 @@ Cover searchCover(const Problem& p, const Cover& columns, const Cover& f, const 
     if (fixed.size() >= f.size()) return f;
     CoverMatrix matrix;
     // A search limited in work is not started on a matrix whose reductions alone would spend it.
-    std::size_t maxEntries = maxWork >= 0 ? static_cast<std::size_t>(maxWork) / 16 : kMatrixEntryLimit;
+    std::size_t maxEntries = maxWork >= 0 ? static_cast<std::size_t>(maxWork) / 64 : kMatrixEntryLimit;
     if (!coveringMatrix(p, columns, matrix, &fixed, maxEntries)) return f;
     SearchLimits limits;
     limits.deadline = deadline;

@@ -170,9 +170,9 @@ namespace {
 // problems (up to 1024 ON and OFF pairs, a 9-input function) get more work: their matrices are
 // small and a longer search there still gains.
 constexpr long kSubsetWork = 1'000'000;
-constexpr long kPrimeCoverWork = 3'000'000;
+constexpr long kPrimeCoverWork = 12'000'000;
 constexpr std::size_t kSmallSearchPairs = 1024;
-constexpr long kSmallPrimeCoverWork = 25'000'000;
+constexpr long kSmallPrimeCoverWork = 40'000'000;
 constexpr double kSearchGuardSeconds = 2.0;
 
 // Covers of problems too large to list their points get a covering search over sampled points
