@@ -448,7 +448,8 @@ Cover searchCover(const Problem& p, const Cover& columns, const Cover& f, const 
                   std::chrono::steady_clock::time_point deadline, long maxWork = -1) {
     if (fixed.size() >= f.size()) return f;
     CoverMatrix matrix;
-    // A search limited in work is not started on a matrix whose reductions alone would spend it.
+    // A search limited in work is not started on a matrix of more than a 64th of its budget in
+    // entries: its reductions alone would spend much of it (ex5, prom1: nothing gained).
     std::size_t maxEntries = maxWork >= 0 ? static_cast<std::size_t>(maxWork) / 64 : kMatrixEntryLimit;
     if (!coveringMatrix(p, columns, matrix, &fixed, maxEntries)) return f;
     SearchLimits limits;
