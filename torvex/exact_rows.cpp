@@ -279,28 +279,36 @@ bool findMissed(const Space& s, std::vector<Word>& region, const std::vector<con
 
 }  // namespace
 
+namespace {
+
+// Adds to rows the row of a point of `cube` that none of `cubes` holds (the primes holding it),
+// when there is one.
+void addMissedRow(const Space& s, const Cover& primes, const Word* cube,
+                  const std::vector<const Word*>& cubes, std::vector<std::vector<int>>& rows) {
+    std::vector<Word> point(static_cast<std::size_t>(s.words()));
+    std::vector<Word> region(cube, cube + s.words());
+    if (!findMissed(s, region, cubes, point.data())) return;
+    std::vector<int> row;
+    for (std::size_t c = 0; c < primes.size(); ++c)
+        if (s.contains(primes[c], point.data())) row.push_back(static_cast<int>(c));
+    rows.push_back(std::move(row));
+}
+
+}  // namespace
+
 std::vector<std::vector<int>> missedRows(const Space& s, const Cover& primes, const Cover& on,
                                          const Cover& dontCare, const Cover& cover) {
     std::vector<std::vector<int>> rows;
-    std::vector<Word> point(static_cast<std::size_t>(s.words()));
-    for (std::size_t i = 0; i < on.size(); ++i) {
-        std::vector<const Word*> cubes;
-        for (std::size_t j = 0; j < cover.size(); ++j) cubes.push_back(cover[j]);
-        for (std::size_t j = 0; j < dontCare.size(); ++j) cubes.push_back(dontCare[j]);
-        std::vector<Word> region(on[i], on[i] + s.words());
-        if (!findMissed(s, region, cubes, point.data())) continue;
-        std::vector<int> row;
-        for (std::size_t c = 0; c < primes.size(); ++c)
-            if (s.contains(primes[c], point.data())) row.push_back(static_cast<int>(c));
-        rows.push_back(std::move(row));
-    }
+    std::vector<const Word*> cubes;
+    for (std::size_t j = 0; j < cover.size(); ++j) cubes.push_back(cover[j]);
+    for (std::size_t j = 0; j < dontCare.size(); ++j) cubes.push_back(dontCare[j]);
+    for (std::size_t i = 0; i < on.size(); ++i) addMissedRow(s, primes, on[i], cubes, rows);
     return rows;
 }
 
 std::vector<std::vector<int>> ownRows(const Space& s, const Cover& primes, const Cover& cover,
                                       const Cover& dontCare) {
     std::vector<std::vector<int>> rows;
-    std::vector<Word> point(static_cast<std::size_t>(s.words()));
     std::vector<const Word*> cubes;
     for (std::size_t i = 0; i < cover.size(); ++i) {
         cubes.clear();
@@ -308,12 +316,7 @@ std::vector<std::vector<int>> ownRows(const Space& s, const Cover& primes, const
             if (j != i && s.intersects(cover[j], cover[i])) cubes.push_back(cover[j]);
         for (std::size_t j = 0; j < dontCare.size(); ++j)
             if (s.intersects(dontCare[j], cover[i])) cubes.push_back(dontCare[j]);
-        std::vector<Word> region(cover[i], cover[i] + s.words());
-        if (!findMissed(s, region, cubes, point.data())) continue;
-        std::vector<int> row;
-        for (std::size_t c = 0; c < primes.size(); ++c)
-            if (s.contains(primes[c], point.data())) row.push_back(static_cast<int>(c));
-        rows.push_back(std::move(row));
+        addMissedRow(s, primes, cover[i], cubes, rows);
     }
     return rows;
 }

@@ -356,92 +356,76 @@ TEST(ExactMinimum, ProvenOnProblemsTooWideToListPoints) {
     }
 }
 
+// A function's primes and a cover of some of them named by their input parts, for the tests of the
+// rows: a row is read back as the sorted texts of the primes it lists.
+struct RowFixture {
+    Problem p;
+    Cover primes;
+    Cover cover;
+
+    RowFixture(const char* pla, const std::vector<const char*>& names) {
+        PlaReadResult r = parsePla(pla);
+        EXPECT_TRUE(r.ok) << r.error;
+        p = makeProblem(r.pla);
+        Cover onAndDc = p.on;
+        onAndDc.append(p.dontCare);
+        primes = allPrimes(p.space, onAndDc);
+        cover = Cover(p.space.words());
+        for (const char* want : names)
+            for (std::size_t i = 0; i < primes.size(); ++i)
+                if (text(primes[i]) == want) cover.push(primes[i]);
+        EXPECT_EQ(cover.size(), names.size()) << pla;
+    }
+    std::string text(const Word* cube) const {
+        std::string out;
+        for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
+        return out;
+    }
+    std::vector<std::vector<std::string>> texts(const std::vector<std::vector<int>>& rows) const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& row : rows) {
+            std::vector<std::string> names;
+            for (int col : row) names.push_back(text(primes[static_cast<std::size_t>(col)]));
+            std::sort(names.begin(), names.end());
+            out.push_back(names);
+        }
+        return out;
+    }
+};
+
+struct RowCase {
+    const char* pla;
+    std::vector<const char*> cover;
+    std::vector<std::vector<std::string>> rows;  // the rows expected, in order
+};
+
 TEST(ExactMinimum, OwnRowsListThePrimesOfAPointOnlyOneCubeHolds) {
-    // Each case: the function, its cover, and the rows (primes as text) expected, one for each cube
-    // with a care point no other cube of the cover holds.
-    struct Case {
-        const char* pla;
-        std::vector<const char*> cover;
-        std::vector<std::vector<std::string>> rows;
-    };
-    const Case cases[] = {
+    // One row for each cube of the cover with a care point no other cube of it holds.
+    const RowCase cases[] = {
         {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {{"1--"}, {"-1-"}}},
         // Majority: each prime holds one point alone.
         {".i 3\n.o 1\n11- 1\n1-1 1\n-11 1\n.e\n", {"11-", "1-1", "-11"}, {{"11-"}, {"1-1"}, {"-11"}}},
         // The points only 1-- holds are don't cares: it gives no row.
         {".i 3\n.o 1\n1-- 1\n-1- 1\n10- -\n.e\n", {"1--", "-1-"}, {{"-1-"}}},
     };
-    for (const Case& c : cases) {
-        PlaReadResult r = parsePla(c.pla);
-        ASSERT_TRUE(r.ok) << r.error;
-        Problem p = makeProblem(r.pla);
-        Cover onAndDc = p.on;
-        onAndDc.append(p.dontCare);
-        Cover primes = allPrimes(p.space, onAndDc);
-        auto text = [&](const Word* cube) {
-            std::string out;
-            for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
-            return out;
-        };
-        Cover cover(p.space.words());
-        for (const char* want : c.cover)
-            for (std::size_t i = 0; i < primes.size(); ++i)
-                if (text(primes[i]) == want) cover.push(primes[i]);
-        ASSERT_EQ(cover.size(), c.cover.size()) << c.pla;
-        std::vector<std::vector<std::string>> got;
-        for (const auto& row : ownRows(p.space, primes, cover, p.dontCare)) {
-            std::vector<std::string> texts;
-            for (int col : row) texts.push_back(text(primes[static_cast<std::size_t>(col)]));
-            std::sort(texts.begin(), texts.end());
-            got.push_back(texts);
-        }
-        EXPECT_EQ(got, c.rows) << c.pla;
+    for (const RowCase& c : cases) {
+        RowFixture f(c.pla, c.cover);
+        EXPECT_EQ(f.texts(ownRows(f.p.space, f.primes, f.cover, f.p.dontCare)), c.rows) << c.pla;
     }
 }
 
 TEST(ExactMinimum, MissedRowsListThePrimesOfAPointTheCoverLeaves) {
-    // Each case: the function, the cover checked, and the primes (as text) each row must list.
-    struct Case {
-        const char* pla;
-        std::vector<const char*> cover;
-        std::vector<std::vector<std::string>> rows;
-    };
-    const Case cases[] = {
+    // One row for each ON cube with a care point the cover misses.
+    const RowCase cases[] = {
         {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {}, {{"1--"}, {"-1-"}}},
-        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--"}, {{}, {"-1-"}}},
-        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {{}, {}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--"}, {{"-1-"}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n.e\n", {"1--", "-1-"}, {}},
         // The point the cover leaves is a don't care: nothing is missed.
-        {".i 3\n.o 1\n1-- 1\n-1- 1\n01- -\n.e\n", {"1--"}, {{}, {}}},
+        {".i 3\n.o 1\n1-- 1\n-1- 1\n01- -\n.e\n", {"1--"}, {}},
     };
-    for (const Case& c : cases) {
-        PlaReadResult r = parsePla(c.pla);
-        ASSERT_TRUE(r.ok) << r.error;
-        Problem p = makeProblem(r.pla);
-        Cover onAndDc = p.on;
-        onAndDc.append(p.dontCare);
-        Cover primes = allPrimes(p.space, onAndDc);
-        auto text = [&](const Word* cube) {
-            std::string out;
-            for (int v = 0; v < p.space.inputs(); ++v) out += "01-"[Space::inputBits(cube, v) - 1];
-            return out;
-        };
-        Cover cover(p.space.words());
-        for (const char* want : c.cover)
-            for (std::size_t i = 0; i < primes.size(); ++i)
-                if (text(primes[i]) == want) cover.push(primes[i]);
-        ASSERT_EQ(cover.size(), c.cover.size()) << c.pla;
-        std::vector<std::vector<int>> rows = missedRows(p.space, primes, p.on, p.dontCare, cover);
-        // One row per ON cube with a missed point; the cases list an empty row for the others.
-        std::vector<std::vector<std::string>> want;
-        for (const auto& w : c.rows)
-            if (!w.empty()) want.push_back(w);
-        ASSERT_EQ(rows.size(), want.size()) << c.pla;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::vector<std::string> got;
-            for (int col : rows[i]) got.push_back(text(primes[static_cast<std::size_t>(col)]));
-            std::sort(got.begin(), got.end());
-            EXPECT_EQ(got, want[i]) << c.pla << " row " << i;
-        }
+    for (const RowCase& c : cases) {
+        RowFixture f(c.pla, c.cover);
+        EXPECT_EQ(f.texts(missedRows(f.p.space, f.primes, f.p.on, f.p.dontCare, f.cover)), c.rows) << c.pla;
     }
 }
 
