@@ -91,53 +91,42 @@ void forEachFreeLiteral(const Space& s, const Word* c, const Word* free, Fn&& fn
     }
 }
 
-}  // namespace
-
-void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free) const {
-    const Space& s = s_;
-    std::size_t m = static_cast<std::size_t>(s.outputs());
-    int wi = s.inputWords();
-    // Kept from call to call: EXPAND asks this for every part it raises.
-    thread_local std::vector<std::size_t> bases;
+// The rows of c (the base word of each 64-point group it spans) and its pattern within a group,
+// in buffers kept from call to call: EXPAND asks for them for every part it raises. False when c
+// has no points.
+bool rowsOf(const PointGrid& grid, const Word* c, std::vector<std::size_t>& bases, Word& pat) {
     bases.clear();
-    Word pat = 0;
-    forEachRow(c, [&](std::size_t base, Word p) {
+    grid.forEachRow(c, [&](std::size_t base, Word p) {
         bases.push_back(base);
         pat = p;
         return false;
     });
-    if (bases.empty()) return;
-    // The set's points of c's outputs in c's groups (for the low inputs), then whether each output
-    // still free meets c's points. Outputs neither in c nor free are not looked at.
-    thread_local std::vector<std::size_t> cOuts, freeOuts;
-    cOuts.clear();
-    freeOuts.clear();
-    for (int k = wi; k < s.words(); ++k) {
-        for (Word x = c[k]; x; x &= x - 1)
-            cOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
-        for (Word x = free[k] & ~c[k]; x; x &= x - 1)
-            freeOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
-    }
-    Word lowAcc = 0;
+    return !bases.empty();
+}
+
+// Pins each free input of c whose other value meets the set at one of `outs` (c's rows and
+// pattern given): raising it would add those points to c.
+void pinInputs(const PointGrid& grid, const std::vector<Word>& set, const Word* c,
+               const std::vector<std::size_t>& bases, Word pat, const std::vector<std::size_t>& outs,
+               Word* free) {
+    const Space& s = grid.space();
+    std::size_t m = static_cast<std::size_t>(s.outputs());
+    // The set's points of those outputs in c's groups, for the inputs inside a group.
+    Word acc = 0;
     for (std::size_t base : bases)
-        for (std::size_t j : cOuts) lowAcc |= set[base + j];
-    for (std::size_t j : freeOuts)
-        for (std::size_t base : bases)
-            if (set[base + j] & pat) {
-                free[wi + static_cast<int>(j / 64)] &= ~(Word{1} << (j % 64));
-                break;
-            }
+        for (std::size_t j : outs) acc |= set[base + j];
     forEachFreeLiteral(s, c, free, [&](int v, unsigned b) {
         bool hit = false;
         if (v < 6) {
             int shift = 1 << v;
-            Word flipped = b == 1 ? (pat & kLow0[v]) << shift : (pat & ~kLow0[v]) >> shift;
-            hit = (lowAcc & flipped) != 0;
+            Word low0 = PointGrid::lowZero(v);
+            Word flipped = b == 1 ? (pat & low0) << shift : (pat & ~low0) >> shift;
+            hit = (acc & flipped) != 0;
         } else {
             std::size_t other = std::size_t{1} << (v - 6);
             for (std::size_t base : bases) {
                 std::size_t fb = (base / m ^ other) * m;
-                for (std::size_t j : cOuts)
+                for (std::size_t j : outs)
                     if (set[fb + j] & pat) {
                         hit = true;
                         break;
@@ -149,36 +138,41 @@ void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free
     });
 }
 
-void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const {
-    std::size_t m = static_cast<std::size_t>(s_.outputs());
-    std::size_t jj = static_cast<std::size_t>(j);
+}  // namespace
+
+void PointGrid::pinParts(const std::vector<Word>& set, const Word* c, Word* free) const {
+    const Space& s = s_;
+    int wi = s.inputWords();
     thread_local std::vector<std::size_t> bases;
-    bases.clear();
     Word pat = 0;
-    forEachRow(c, [&](std::size_t base, Word p) {
-        bases.push_back(base);
-        pat = p;
-        return false;
-    });
-    if (bases.empty()) return;
-    Word acc = 0;
-    for (std::size_t base : bases) acc |= set[base + jj];
-    forEachFreeLiteral(s_, c, free, [&](int v, unsigned b) {
-        bool hit = false;
-        if (v < 6) {
-            int shift = 1 << v;
-            Word flipped = b == 1 ? (pat & kLow0[v]) << shift : (pat & ~kLow0[v]) >> shift;
-            hit = (acc & flipped) != 0;
-        } else {
-            std::size_t other = std::size_t{1} << (v - 6);
-            for (std::size_t base : bases)
-                if (set[(base / m ^ other) * m + jj] & pat) {
-                    hit = true;
-                    break;
-                }
-        }
-        if (hit) Space::setInputBits(free, v, 0);
-    });
+    if (!rowsOf(*this, c, bases, pat)) return;
+    // Whether each output still free meets c's points, then the inputs against c's outputs.
+    // Outputs neither in c nor free are not looked at.
+    thread_local std::vector<std::size_t> cOuts, freeOuts;
+    cOuts.clear();
+    freeOuts.clear();
+    for (int k = wi; k < s.words(); ++k) {
+        for (Word x = c[k]; x; x &= x - 1)
+            cOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+        for (Word x = free[k] & ~c[k]; x; x &= x - 1)
+            freeOuts.push_back(static_cast<std::size_t>((k - wi) * 64 + std::countr_zero(x)));
+    }
+    for (std::size_t j : freeOuts)
+        for (std::size_t base : bases)
+            if (set[base + j] & pat) {
+                free[wi + static_cast<int>(j / 64)] &= ~(Word{1} << (j % 64));
+                break;
+            }
+    pinInputs(*this, set, c, bases, pat, cOuts, free);
+}
+
+void PointGrid::pinInputsByOutput(const std::vector<Word>& set, const Word* c, int j, Word* free) const {
+    thread_local std::vector<std::size_t> bases;
+    Word pat = 0;
+    if (!rowsOf(*this, c, bases, pat)) return;
+    thread_local std::vector<std::size_t> outs(1);
+    outs[0] = static_cast<std::size_t>(j);
+    pinInputs(*this, set, c, bases, pat, outs, free);
 }
 
 std::vector<Word> PointGrid::complement(const std::vector<Word>& set) const {
