@@ -2,6 +2,7 @@
 // Small diagrams, events and file helpers shared by the wiring editor's model tests.
 
 #include "common/model/editor.h"
+#include "common/tests/editor_events.h"
 #include "common/tests/temp_folder.h"
 #include "lintrove/model/diagram.h"
 #include "lintrove/model/diagram_geometry.h"
@@ -13,20 +14,10 @@
 
 namespace lintrove::testing {
 
-inline corvessa::MouseEvent down(corvessa::Point p) {
-    return {p, corvessa::MouseButton::Left, true};
-}
-inline corvessa::MouseEvent drag(corvessa::Point p) {
-    return {p, corvessa::MouseButton::None, true};
-}
-inline corvessa::MouseEvent up(corvessa::Point p) {
-    return {p, corvessa::MouseButton::Left, false};
-}
-inline corvessa::MouseEvent doubleClick(corvessa::Point p) {
-    corvessa::MouseEvent e = down(p);
-    e.doubleClick = true;
-    return e;
-}
+using corvessa::testing::doubleClick;
+using corvessa::testing::down;
+using corvessa::testing::drag;
+using corvessa::testing::up;
 
 // The drawing-area pixel of a grid point at a scale (no scrolling).
 inline corvessa::Point gridPixel(int col, int row, int scale = kNormalScale) {

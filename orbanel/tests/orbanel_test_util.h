@@ -2,6 +2,7 @@
 // Small machines and file helpers shared by the designer's model tests.
 
 #include "common/model/editor.h"
+#include "common/tests/editor_events.h"
 #include "common/tests/temp_folder.h"
 #include "orbanel/model/machine.h"
 
@@ -13,20 +14,10 @@
 namespace orbanel::testing {
 
 // Plain left-button events for an editor.
-inline corvessa::MouseEvent down(corvessa::Point p) {
-    return {p, corvessa::MouseButton::Left, true};
-}
-inline corvessa::MouseEvent drag(corvessa::Point p) {
-    return {p, corvessa::MouseButton::None, true};
-}
-inline corvessa::MouseEvent up(corvessa::Point p) {
-    return {p, corvessa::MouseButton::Left, false};
-}
-inline corvessa::MouseEvent doubleClick(corvessa::Point p = {}) {
-    corvessa::MouseEvent e = down(p);
-    e.doubleClick = true;
-    return e;
-}
+using corvessa::testing::doubleClick;
+using corvessa::testing::down;
+using corvessa::testing::drag;
+using corvessa::testing::up;
 
 inline State makeState(const std::string& name, int x, int y, int kind = kNormalState,
                        const std::string& output = "") {

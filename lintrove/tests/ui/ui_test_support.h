@@ -2,6 +2,7 @@
 // Helpers of the editor's window tests: answering modal dialogs, mouse events on the drawing area
 // at grid points, and the message and file dialog hooks.
 
+#include "common/tests/ui/modal.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
 #include "lintrove/ui/main_win.h"
@@ -15,20 +16,7 @@
 
 namespace lintrove::testing {
 
-// Runs f on the next modal dialog of type T as soon as it is up (polling the event loop).
-template <class T>
-void onModal(std::function<void(T*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start();
-}
+using corvessa::testing::onModal;
 
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
                       Qt::KeyboardModifiers mods = Qt::NoModifier) {

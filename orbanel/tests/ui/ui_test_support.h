@@ -2,6 +2,7 @@
 // Helpers of the designer's window tests: answering modal dialogs, mouse events with buttons
 // held, and grid positions of the diagram window.
 
+#include "common/tests/ui/modal.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
 #include "orbanel/ui/diag_win.h"
@@ -22,20 +23,7 @@
 
 namespace orbanel::testing {
 
-// Runs f on the next modal dialog of type T as soon as it is up (polling the event loop).
-template <class T>
-void onModal(std::function<void(T*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start();
-}
+using corvessa::testing::onModal;
 
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons, Qt::NoModifier);

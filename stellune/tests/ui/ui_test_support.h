@@ -2,6 +2,7 @@
 // Helpers of the front end's window tests: answering modal dialogs and message boxes, stand-in
 // minimisers written as small shell scripts, and tables written to files.
 
+#include "common/tests/ui/modal.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
 #include "stellune/model/multi_table.h"
@@ -16,20 +17,7 @@
 
 namespace stellune::testing {
 
-// Runs f on the next modal dialog of type T as soon as it is up (polling the event loop).
-template <class T>
-void onModal(std::function<void(T*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start();
-}
+using corvessa::testing::onModal;
 
 // Records every message box and answers questions with `answer` (read when asked); every file
 // dialog returns `path` (read when asked). The destructor puts the real ones back.

@@ -3,6 +3,7 @@
 // button held, counting beeps, and the folder screenshots go to (PELICOR_SCREENSHOT_DIR, or a
 // temporary folder removed afterwards).
 
+#include "common/tests/ui/modal.h"
 #include "common/ui/beep.h"
 
 #include <QApplication>
@@ -18,20 +19,7 @@
 
 namespace pelicor::testing {
 
-// Runs f on the next modal window of type T as soon as it is up (polling the event loop).
-template <class T>
-void onModal(std::function<void(T*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start();
-}
+using corvessa::testing::onModal;
 
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button,
                       Qt::MouseButtons held) {
