@@ -76,6 +76,18 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
     p.drawPolygon(QPolygonF({tip, left.p2(), right.p2()}));
 }
 
+void drawFourWayArrows(QPainter& p, QPointF c, double r, double width) {
+    const QColor navy(0, 0, 128);
+    p.setPen(QPen(navy, width));
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    p.setPen(QPen(navy, 1));
+    drawArrowHead(p, {c.x() - r, c.y()}, c, r * 0.5);
+    drawArrowHead(p, {c.x() + r, c.y()}, c, r * 0.5);
+    drawArrowHead(p, {c.x(), c.y() - r}, c, r * 0.5);
+    drawArrowHead(p, {c.x(), c.y() + r}, c, r * 0.5);
+}
+
 void drawPointer(QPainter& p, QPointF at, double scale) {
     QPolygonF arrow({{0, 0}, {0, 14}, {3.5, 10.5}, {6, 16}, {8, 15}, {5.5, 9.5}, {10, 9.5}});
     for (QPointF& q : arrow) q = at + q * scale;

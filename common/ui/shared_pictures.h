@@ -27,6 +27,9 @@ QCursor markedPointer(const std::function<void(QPainter&)>& mark);
 
 // Drawing helpers for such pictures.
 void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double size);
+// The move tool's mark: a navy cross of arms `r` long around c, stroked `width` wide, an arrow
+// head at each end.
+void drawFourWayArrows(QPainter& p, QPointF c, double r, double width);
 void drawPointer(QPainter& p, QPointF at, double scale);
 void drawCross(QPainter& p, QRectF r);
 void drawUndoArrow(QPainter& p, QRectF r);

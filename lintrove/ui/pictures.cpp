@@ -37,17 +37,6 @@ WireView viewAt(int scale) {
     return v;
 }
 
-void fourWay(QPainter& p, QPointF c, double r) {
-    p.setPen(QPen(kNavy, 1.6));
-    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    p.setPen(QPen(kNavy, 1));
-    corvessa::drawArrowHead(p, {c.x() - r, c.y()}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x() + r, c.y()}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x(), c.y() - r}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x(), c.y() + r}, c, r * 0.5);
-}
-
 void upDown(QPainter& p, QPointF c, double r) {
     p.setPen(QPen(kRed, 1.6));
     p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
@@ -170,7 +159,7 @@ QPixmap makePicture(const QString& name) {
     if (name == "MOVEBTN")
         return hintPicture([](QPainter& p) {
             miniChip(p, QRectF(3, 8, 20, 10), 4);
-            fourWay(p, QPointF(29, 29), 11);
+            corvessa::drawFourWayArrows(p, QPointF(29, 29), 11, 1.6);
         });
     if (name == "CHPMVE")
         return hintPicture([](QPainter& p) {
@@ -282,7 +271,8 @@ QPixmap makePicture(const QString& name) {
             });
         });
     // Tool buttons.
-    if (name == "TOOLMOVE") return toolPicture([](QPainter& p) { fourWay(p, QPointF(12, 12), 10); });
+    if (name == "TOOLMOVE")
+        return toolPicture([](QPainter& p) { corvessa::drawFourWayArrows(p, QPointF(12, 12), 10, 1.6); });
     if (name == "TOOLWIRE")
         return toolPicture([](QPainter& p) {
             wireLine(p, QPolygonF({{3, 20}, {12, 20}, {12, 4}, {21, 4}}));
@@ -329,7 +319,8 @@ QPixmap previewPicture(const std::string& previewName, int width, int height) {
 QCursor toolCursor(Tool tool) {
     switch (tool) {
         case Tool::Move:
-            return corvessa::markedPointer([](QPainter& p) { fourWay(p, QPointF(22, 22), 8); });
+            return corvessa::markedPointer(
+                [](QPainter& p) { corvessa::drawFourWayArrows(p, QPointF(22, 22), 8, 1.6); });
         case Tool::Wire:
             return corvessa::markedPointer([](QPainter& p) {
                 wireLine(p, QPolygonF({{13, 28}, {20, 28}, {20, 17}, {29, 17}}));

@@ -31,17 +31,6 @@ void stateCircle(QPainter& p, QRectF r, const QString& label, bool ring = false)
     p.drawText(r, Qt::AlignCenter, label);
 }
 
-void drawFourWay(QPainter& p, QPointF c, double r) {
-    p.setPen(QPen(kNavy, 2));
-    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    p.setPen(QPen(kNavy, 1));
-    corvessa::drawArrowHead(p, {c.x() - r, c.y()}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x() + r, c.y()}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x(), c.y() - r}, c, r * 0.5);
-    corvessa::drawArrowHead(p, {c.x(), c.y() + r}, c, r * 0.5);
-}
-
 void drawLinkPair(QPainter& p, QRectF a, QRectF b) {
     stateCircle(p, a, "A");
     stateCircle(p, b, "B");
@@ -76,7 +65,7 @@ QPixmap makePicture(const QString& name) {
     if (name == "MOVEBMP")
         return corvessa::hintPicture([](QPainter& p) {
             stateCircle(p, QRectF(3, 3, 22, 16), "S");
-            drawFourWay(p, QPointF(28, 28), 11);
+            corvessa::drawFourWayArrows(p, QPointF(28, 28), 11, 2);
         });
     if (name == "SOUTBMP")
         return corvessa::hintPicture([](QPainter& p) {
@@ -180,7 +169,8 @@ QPixmap makePicture(const QString& name) {
         return corvessa::toolPicture(
             [](QPainter& p) { drawLinkPair(p, QRectF(1, 7, 8, 8), QRectF(15, 7, 8, 8)); });
     if (name == "TOOLMOVE")
-        return corvessa::toolPicture([](QPainter& p) { drawFourWay(p, QPointF(12, 12), 10); });
+        return corvessa::toolPicture(
+            [](QPainter& p) { corvessa::drawFourWayArrows(p, QPointF(12, 12), 10, 2); });
     return corvessa::sharedPicture(name);
 }
 
@@ -202,7 +192,8 @@ QCursor toolCursor(int tool) {
             return corvessa::markedPointer(
                 [](QPainter& p) { drawLinkPair(p, QRectF(10, 18, 8, 8), QRectF(23, 18, 8, 8)); });
         case 4:
-            return corvessa::markedPointer([](QPainter& p) { drawFourWay(p, QPointF(22, 22), 8); });
+            return corvessa::markedPointer(
+                [](QPainter& p) { corvessa::drawFourWayArrows(p, QPointF(22, 22), 8, 2); });
         default:
             return QCursor(Qt::ArrowCursor);
     }
